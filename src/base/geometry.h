@@ -1,0 +1,63 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace duskhold {
+
+/// A point or an offset. y grows downward.
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    double length() const { return std::hypot(x, y); }
+
+    friend constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+struct Size {
+    double width = 0;
+    double height = 0;
+
+    friend constexpr bool operator==(Size, Size) = default;
+};
+
+/// An upright rectangle: top left corner and size.
+struct Box {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+
+    constexpr double right() const { return x + width; }
+    constexpr double bottom() const { return y + height; }
+    constexpr Point topLeft() const { return {x, y}; }
+    constexpr Point center() const { return {x + width / 2, y + height / 2}; }
+    constexpr Size size() const { return {width, height}; }
+
+    constexpr bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
+
+    constexpr bool overlaps(const Box& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
+
+    /// The smallest box around both.
+    constexpr Box united(const Box& other) const {
+        const double left = std::min(x, other.x), top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
+
+    /// What both cover; without width or height when they do not meet.
+    constexpr Box intersected(const Box& other) const {
+        const double left = std::max(x, other.x), top = std::max(y, other.y);
+        return {left, top, std::max(0.0, std::min(right(), other.right()) - left),
+                std::max(0.0, std::min(bottom(), other.bottom()) - top)};
+    }
+
+    friend constexpr bool operator==(const Box&, const Box&) = default;
+};
+
+} // namespace duskhold
