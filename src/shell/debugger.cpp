@@ -1,0 +1,45 @@
+#include "shell/debugger.h"
+
+#include "shell/settings.h"
+
+namespace duskhold {
+namespace {
+
+constexpr std::string_view openingText = "DUSKHOLD DEBUG\n=============\n";
+constexpr std::size_t shortCap = 5'000;
+constexpr std::size_t longCap = 50'000;
+
+/// A full buffer is cut to this much under its cap, so that not every line has to move it.
+constexpr std::size_t headroom = 249;
+
+void appendLine(std::string& buffer, std::string_view line, std::size_t cap) {
+    buffer.append("\n").append(line);
+    if (buffer.size() > cap)
+        buffer.erase(0, buffer.size() - (cap - headroom));
+}
+
+} // namespace
+
+Debugger::Debugger(const Settings& settings, Log log)
+    : settings_(settings), log_(std::move(log)), debugMessages_(openingText), debugMessagesLong_(openingText) {}
+
+void Debugger::print(std::string_view message) const {
+    if (settings_.isDebug)
+        log_(message);
+}
+
+void Debugger::printToConsole(std::string_view message) {
+    log_(message);
+    appendLine(debugMessages_, message, shortCap);
+    appendLine(debugMessagesLong_, message, longCap);
+    if (onConsoleLine)
+        onConsoleLine();
+}
+
+void Debugger::printAndPop(std::string_view message) const {
+    print(message);
+    if (onError)
+        onError(message);
+}
+
+} // namespace duskhold

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/log.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace duskhold {
+
+struct Settings;
+
+/// Where every module reports: the debug log, the log that the developer console shows, and errors for the player.
+/// It draws nothing itself, so it serves as well without a window.
+class Debugger {
+public:
+    Debugger(const Settings& settings, Log log);
+
+    /// Writes to the log in debug mode only.
+    void print(std::string_view message) const;
+
+    /// Writes to the log in every mode.
+    void printToLog(std::string_view message) const { log_(message); }
+
+    /// Writes to the log and to both console buffers, in every mode.
+    void printToConsole(std::string_view message);
+
+    /// Tells the player that something went wrong. The caller goes on running.
+    void printAndPop(std::string_view message) const;
+
+    /// The tail of the console log: what the console shows, and the longer one that it mails.
+    const std::string& debugMessages() const { return debugMessages_; }
+    const std::string& debugMessagesLong() const { return debugMessagesLong_; }
+
+    /// Opens the error dialog.
+    std::function<void(std::string_view message)> onError;
+
+    /// Called after each line added to the console buffers.
+    std::function<void()> onConsoleLine;
+
+private:
+    const Settings& settings_;
+    Log log_;
+    std::string debugMessages_;
+    std::string debugMessagesLong_;
+};
+
+} // namespace duskhold

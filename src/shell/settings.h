@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace duskhold {
+
+inline constexpr int GAMEVERSION = 70;
+inline constexpr std::string_view version = "v70";
+
+/// What a store needs to find the game's page.
+struct AppTrackingInfo {
+    std::string iOSAppId = "1000000070";
+    std::string androidAppPackageName = "example.quillspark.duskhold";
+    std::vector<std::string> supportedAndroidStores{"google", "samsung", "amazon"};
+};
+
+/// The switches and addresses of a build. A settings file may override them at launch; after that only the developer
+/// console, the title's debug button and the publisher services change any.
+struct Settings {
+    bool isProduction = true;
+    bool isDebug = false;
+    bool isTesting = false;
+
+    /// The two modes as they were at launch, which the console's switching does not reach.
+    bool DEVMODE = false;
+    bool BETAMODE = false;
+
+    /// The store that the build targets: "apple", "google", "amazon", "samsung".
+    std::string MARKET = "google";
+
+    bool useZidudare = true;
+    bool useFirebaseAnalytics = false;
+    bool useAds = false;
+    bool useAdMediation = true;
+    bool useGameCenter = true;
+
+    std::string supportMailAddress = "support@quillspark.example";
+    std::string socialProfileAddress = "https://social.example/quillspark";
+    std::string landingPageAddress = "https://duskhold.quillspark.example";
+    std::string webShareAddress = "https://social.example/sharer.php";
+    AppTrackingInfo appTrackingInfo;
+
+    /// Applies what the switches imply for each other: a production build starts in neither mode, and only two stores
+    /// have game services.
+    void reconcile();
+};
+
+} // namespace duskhold
