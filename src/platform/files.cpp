@@ -1,0 +1,103 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <dirent.h>
+#include <memory>
+#include <unistd.h>
+
+namespace duskhold::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(DIR* folder) const { closedir(folder); }
+};
+using File = std::unique_ptr<std::FILE, Closer>;
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+fs::path draftOf(fs::path file) {
+    return file += ".tmp";
+}
+
+std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wbe"));
+    if (!file)
+        return lastError();
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+    if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
+        return lastError();
+    return {};
+}
+
+/// Makes a rename outlast a power cut. Some file systems refuse; the file is whole either way.
+void flushFolder(const fs::path& path) {
+    if (const std::unique_ptr<DIR, Closer> folder{opendir(path.c_str())})
+        fsync(dirfd(folder.get()));
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    std::array<char, 16 * 1024> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+        bytes.append(block.data(), count);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    return bytes;
+}
+
+std::error_code writeFile(const fs::path& file, std::string_view bytes) {
+    const fs::path draft = draftOf(file);
+    std::error_code error = writeToDisk(draft, bytes);
+    if (!error)
+        fs::rename(draft, file, error);
+    if (error)
+        unlink(draft.c_str());
+    else
+        flushFolder(file.parent_path());
+    return error;
+}
+
+std::error_code removeFile(const fs::path& file) {
+    std::error_code error;
+    fs::remove(draftOf(file), error);
+    if (!error)
+        fs::remove(file, error);
+    return error;
+}
+
+bool fileExists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(file, ignored);
+}
+
+std::vector<std::string> listFolder(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+bool staysInsideFolder(std::string_view text) {
+    // A NUL would cut the path short, and a backslash is a separator wherever the path may have been written.
+    if (text.empty() || text.find('\0') != text.npos || text.find('\\') != text.npos)
+        return false;
+    const fs::path path(text);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+} // namespace duskhold::platform

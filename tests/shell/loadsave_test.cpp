@@ -1,0 +1,114 @@
+#include "shell/loadsave.h"
+
+#include "platform/files.h"
+#include "support/folders.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+namespace duskhold {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct LoadSaveTest : testing::Test {
+    TemporaryFolder folder;
+    std::vector<std::string> dialogs;
+    LoadSave loadsave{folder / "documents", [this](const std::string& text) { dialogs.push_back(text); },
+                      [](std::string_view) {}};
+
+    const json oldRecord{{"daysPlayed", 3}, {"events", {{"foundRadio", "true"}, {"knowDaysLeft", true}}}};
+    const json newRecord{{"daysPlayed", 4.5}, {"diary", std::string(50'000, 'z')}, {"list", {"a", "b"}}};
+
+    std::vector<std::string> files() const { return platform::listFolder(loadsave.documents()); }
+};
+
+TEST_F(LoadSaveTest, SavesLoadsAndDeletesWithoutADialog) {
+    EXPECT_FALSE(loadsave.loadTable("slot.json"));
+    for (const json& record : {newRecord, oldRecord, json::array({"marker"})}) {
+        EXPECT_TRUE(loadsave.saveTable(record, "slot.json"));
+        EXPECT_EQ(loadsave.loadTable("slot.json").value(), record);
+    }
+    EXPECT_TRUE(loadsave.saveTable({{"name", "not UTF-8: \xff"}}, "slot.json"));
+    EXPECT_TRUE(loadsave.deleteTable("slot.json"));
+    EXPECT_TRUE(loadsave.deleteTable("slot.json"));
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_THAT(dialogs, IsEmpty());
+}
+
+TEST_F(LoadSaveTest, AFileThatIsNotJsonGivesNothingAndCanBeMovedAside) {
+    ASSERT_FALSE(platform::writeFile(loadsave.documents() / "slot.json", R"({"daysPlayed": 3, "ev)"));
+    EXPECT_FALSE(loadsave.loadTable("slot.json"));
+    EXPECT_TRUE(loadsave.moveAside("slot.json"));
+    EXPECT_TRUE(loadsave.moveAside("slot.json"));
+    EXPECT_THAT(files(), ElementsAre("slot.json.damaged"));
+    EXPECT_THAT(dialogs, IsEmpty());
+}
+
+TEST_F(LoadSaveTest, AFullDiskIsReportedAndTheOldRecordStays) {
+    loadsave.saveTable(oldRecord, "slot.json");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = loadsave.saveTable(newRecord, "slot.json");
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(dialogs, ElementsAre("saveTable: !ERROR!: Could not open save file for writing.\n\nTried to open file "
+                                     "at: slot.json.\n\nError returned from phone: File too large"));
+    EXPECT_EQ(loadsave.loadTable("slot.json").value(), oldRecord);
+    EXPECT_THAT(files(), ElementsAre("slot.json"));
+}
+
+TEST_F(LoadSaveTest, AFailedRemovalIsReported) {
+    std::filesystem::create_directories(loadsave.documents() / "slot.json" / "in the way");
+    EXPECT_FALSE(loadsave.deleteTable("slot.json"));
+    EXPECT_THAT(dialogs, ElementsAre(HasSubstr("slot.json")));
+}
+
+/// Runs the action in a child process and kills it at its nth entry to, or return from, a system call. Only those can
+/// change a file, so counting up from 0 visits every state a crash can leave. False when the action finished first.
+bool killAtStep(int steps, const std::function<void()>& action) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
+            action();
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+        if (steps-- > 0)
+            ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        else
+            kill(child, SIGKILL);
+    }
+    return WIFSIGNALED(status);
+}
+
+TEST_F(LoadSaveTest, AProcessKilledAtAnyPointOfASaveLeavesTheOldRecordOrTheNew) {
+    std::set<json> survivors;
+    for (int step = 0;; ++step) {
+        ASSERT_TRUE(loadsave.saveTable(oldRecord, "slot.json"));
+        if (!killAtStep(step, [this] { loadsave.saveTable(newRecord, "slot.json"); }))
+            break;
+        survivors.insert(loadsave.loadTable("slot.json").value_or("lost"));
+    }
+    if (survivors.empty())
+        GTEST_SKIP() << "This system does not let a process trace its child.";
+    EXPECT_TRUE(survivors == (std::set{oldRecord, newRecord}));
+}
+
+} // namespace
+} // namespace duskhold
