@@ -1,0 +1,24 @@
+"""Words as outlines."""
+
+from functools import cache
+
+import cairo
+import numpy as np
+
+FONT_SIZE = 60
+NARROWING = 1.2
+
+
+@cache
+def lettering(words, font):
+    """One polygon for all of `words` at size 1. Its contours are joined by bridges of no width."""
+    pen = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    pen.select_font_face(font, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    pen.set_font_size(FONT_SIZE)
+    pen.text_path(words)
+    outline = [(0, 0)]
+    for kind, point in pen.copy_path_flat():
+        if kind == cairo.PATH_MOVE_TO:
+            start = point
+        outline += [start, (0, 0)] if kind == cairo.PATH_CLOSE_PATH else [point]
+    return np.array(outline[:-1]) / (FONT_SIZE * NARROWING, -FONT_SIZE)
