@@ -1,0 +1,50 @@
+#pragma once
+
+#include "rules/data/records.h"
+
+#include <string_view>
+
+namespace duskhold {
+
+class Presenter;
+class Random;
+class SessionManager;
+struct CombatHandOff;
+struct PlayState;
+
+/// A success check tells the player the outcome of each test; a view check is silent, and starts no fight.
+enum class CheckType { Success, View };
+
+/// `Combat`: the condition has started a fight, whose outcome decides it.
+enum class CheckResult { Failed, Passed, Combat };
+
+/// Tests the survivor against the conditions of events and options, and counts the skill checks that succeed.
+class Checker {
+public:
+    Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, Random& random,
+            Presenter& presenter);
+
+    /// A condition that makes no sense is reported, and fails.
+    CheckResult checkEventCondition(const ConditionRecord& condition, CheckType checkType);
+
+private:
+    /// The outcome of one test, and what to tell the player about it, if anything.
+    struct Verdict {
+        bool passed = false;
+        std::string notice;
+    };
+
+    Verdict hasMinimum(const ConditionRecord& condition);
+    Verdict checkEvent(const ConditionRecord& condition);
+    Verdict challengeSkill(const ConditionRecord& condition);
+    CheckResult passesCombat(const ConditionRecord& condition, CheckType checkType);
+    Verdict error(std::string_view message);
+
+    SessionManager& sessions_;
+    CombatHandOff& handOff_;
+    const PlayState& play_;
+    Random& random_;
+    Presenter& presenter_;
+};
+
+} // namespace duskhold

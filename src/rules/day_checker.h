@@ -1,0 +1,25 @@
+#pragma once
+
+namespace duskhold {
+
+class Changer;
+class Presenter;
+class SessionManager;
+struct PlayState;
+
+/// Runs each time a day has been spent: ends the game when no days are left, and plays the radio on its nine days.
+class DayChecker {
+public:
+    DayChecker(SessionManager& sessions, Changer& changer, PlayState& play, Presenter& presenter);
+
+    /// `day` is the session's `daysPlayed`, this day included. True when the time-out ending has started.
+    bool checkDay(double day);
+
+private:
+    SessionManager& sessions_;
+    Changer& changer_;
+    PlayState& play_;
+    Presenter& presenter_;
+};
+
+} // namespace duskhold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace duskhold {
+
+struct GameData;
+
+/// The part of a new session that follows from the data files.
+struct SessionLayout {
+    std::vector<std::string> locationKeys; ///< In file order.
+    std::vector<std::string> flags;        ///< Each once, in the order in which the files first name them.
+};
+
+SessionLayout deriveSessionLayout(const GameData& data);
+
+/// Whether a change item names something other than a flag.
+bool isChangeWord(std::string_view item);
+
+} // namespace duskhold

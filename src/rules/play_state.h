@@ -1,0 +1,21 @@
+#pragma once
+
+namespace duskhold {
+
+/// What the screens carry from one to the next without saving it.
+struct PlayState {
+    /// While true, every dialog is built on the special journal page: a step of a quest chain has just been made.
+    bool specialOverlayNeeded = false;
+
+    /// The LocationID of the place being explored.
+    int exploreAreaID = 1;
+
+    /// The searches used on the current exploration day.
+    int searchTicks = 0;
+
+    /// An ending has started. The home hub clears it.
+    bool gameEnding = false;
+    int gameEndingToPlay = 0;
+};
+
+} // namespace duskhold

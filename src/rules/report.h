@@ -1,0 +1,30 @@
+#pragma once
+
+// What testers send in about their survivor.
+
+#include <string>
+#include <string_view>
+
+namespace duskhold {
+
+class Presenter;
+struct SessionRecord;
+
+/// What the report says about the running program.
+struct ReportEnvironment {
+    std::string dateAndTime;
+    std::string version;
+    double heapKilobytes = 0;
+    double textureBytes = 0;
+};
+
+/// The character report. A quest flag that the session lacks is reported through the presenter.
+std::string generateTestReport(const SessionRecord& session, const ReportEnvironment& environment,
+                               Presenter& presenter);
+
+inline constexpr std::string_view completedEventsFile = "completedEvents.txt";
+
+/// The content of that file: the names of all flags that are set.
+std::string outputCompletedEvents(const SessionRecord& session);
+
+} // namespace duskhold

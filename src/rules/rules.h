@@ -1,0 +1,34 @@
+#pragma once
+
+#include "rules/changer.h"
+#include "rules/checker.h"
+#include "rules/combat_hand_off.h"
+#include "rules/data/game_data.h"
+#include "rules/day_checker.h"
+#include "rules/play_state.h"
+#include "rules/presets.h"
+#include "rules/session_manager.h"
+
+namespace duskhold {
+
+/// The rules of one game, wired together: `Rules rules(loadGameData(readAsset), random, presenter)`.
+struct Rules {
+    /// The presenter only has its `print` called here, so it may be made before the window is ready.
+    Rules(GameData content, Random& random, Presenter& presenter);
+    Rules(const Rules&) = delete;
+    Rules& operator=(const Rules&) = delete;
+
+    const GameData data;
+    CombatHandOff handOff;
+    PlayState play;
+    SessionManager sessionManager;
+    Changer changer;
+    Checker checker;
+    DayChecker dayChecker;
+    Presets presets;
+};
+
+/// Shows what could not be read of the data files in one error dialog. Does nothing when all was well.
+void reportDataProblems(const GameData& data, Presenter& presenter);
+
+} // namespace duskhold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/generator/session_layout.h"
+#include "rules/session.h"
+
+#include <optional>
+
+namespace duskhold {
+
+class Presenter;
+
+/// Owns the one session in memory. Rules and screens change it in place; nobody keeps a copy.
+class SessionManager {
+public:
+    /// Starts with a fresh session. The layout names the locations and flags that a new session holds.
+    SessionManager(SessionLayout layout, Presenter& presenter);
+
+    /// Replaces the session with that of a new survivor.
+    void instantiateSession();
+
+    /// Replaces the session with the testers' survivor, in slot 3, who has found everything. Does not save.
+    void generateDebugSession();
+
+    /// Empty only on the slot screen, after it has loaded an empty slot or deleted a survivor.
+    std::optional<SessionRecord> session;
+
+private:
+    SessionLayout layout_;
+    Presenter& presenter_;
+};
+
+} // namespace duskhold
