@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/draw_list.h"
+
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace duskhold::platform {
+
+/// Draws lists into a window, and keeps the textures they name for as long as their sources live.
+class Renderer {
+public:
+    explicit Renderer(SDL_Window* window);
+
+    Size outputSize() const;
+
+    /// Draws the list on black, unseen until present().
+    void draw(const DrawList& list);
+    void present();
+
+    /// What was drawn and not yet presented.
+    Bitmap readPixels() const;
+
+    std::size_t framesPresented() const { return framesPresented_; }
+    std::size_t textureBytes() const;
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    SDL_Texture* textureFor(const Material& material);
+    Texture upload(const Bitmap& bitmap) const;
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+
+    /// Screen blending needs premultiplied colours and blend modes of our own, which the software renderer lacks.
+    bool premultiplied_;
+
+    /// Each source's texture, followed by its reduced copies.
+    std::map<std::weak_ptr<TextureSource>, std::vector<Texture>, std::owner_less<>> textures_;
+    std::vector<Pixel> colors_;
+    std::size_t framesPresented_ = 0;
+};
+
+} // namespace duskhold::platform
