@@ -1,10 +1,11 @@
 #include "platform/files.h"
 
+#include "platform/c_handle.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <dirent.h>
-#include <memory>
 #include <unistd.h>
 
 namespace duskhold::platform {
@@ -13,11 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-    void operator()(DIR* folder) const { closedir(folder); }
-};
-using File = std::unique_ptr<std::FILE, Closer>;
+using File = CHandle<std::FILE, fclose>;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -39,7 +36,7 @@ std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
 
 /// Makes a rename outlast a power cut. Some file systems refuse; the file is whole either way.
 void flushFolder(const fs::path& path) {
-    if (const std::unique_ptr<DIR, Closer> folder{opendir(path.c_str())})
+    if (const CHandle<DIR, closedir> folder{opendir(path.c_str())})
         fsync(dirfd(folder.get()));
 }
 
