@@ -103,7 +103,7 @@ class Shapes:
     def ball(self, x, y, z, radius, *look, **glow):
         """A sphere or, given three radii, an ellipsoid."""
         with self.at(x, y, z, scale=radius):
-            self.lathe(arc(0, 0, 1, -85, 85, 8), *look, **glow)
+            self.lathe(arc(0, 0, 1, -85, 85, 13), *look, sides=24, **glow)
 
     def rod(self, path, radius, *look, sides=4, **glow):
         """A bar or tube along `path`; `radius` may be a list, spread over its length."""

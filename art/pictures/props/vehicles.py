@@ -1,6 +1,8 @@
 """Road vehicles. They point along -x."""
 
-from pictures.kit import arc, prop
+import numpy as np
+
+from pictures.kit import arc, prop, rgb
 
 CAR_PAINTS = ("6f8c90", "8c4a34", "78807c", "566a70", "a09470", "4c6654", "7c3430")
 CHROME = "7e8888"
@@ -48,3 +50,115 @@ def car(s, colour=None):
         _car_side(s, colour, side)
     with s.at(-1, 0.98, 0, roll=s.pick((6, 6, -s.rand(5, 38)))):
         s.box(-1.1, 0, -0.72, 1.1, 0.03, 1.44, colour)
+
+
+@prop
+def police_car(s, flashing=False):
+    car(s, "30383e")
+    for side in -1, 1:
+        with s.at(yaw=90 + 90 * side):
+            s.rect(-0.85, 0.38, 1.7, 0.5, -0.915, "c0c4b8")
+            s.text("POLICE", 0, 0.5, -0.92, 0.38, "14181c", centred=True)
+    for z, colour in (-0.55, "ff3820"), (0.05, "40b0e0"):
+        s.box(0.1, 1.48, z, 0.26, 0.14, 0.5, colour, glow=3 * flashing)
+        if flashing:
+            s.lamp(0.2, 1.9, z * 3 + 0.75, rgb(colour) * 4, 2.6, 0.07)
+
+
+def _axles(s, places, half_width, radius):
+    for x in places:
+        for side in -1, 1:
+            s.poly(arc(x, radius, radius * 1.22, -10, 190, 10), side * (half_width + 0.012), VOID)
+            wheel(s, radius, at=(x, radius, side * (half_width - 0.08)))
+
+
+def _pane(s, x, y, width, height, z):
+    """A dark window with a shard still in its frame."""
+    s.rect(x, y, width, height, z, VOID)
+    shard = [(0, 0), (1, 0), (1, s.rand(0, 1)), (s.rand(0.4, 0.7), s.rand(0.1, 0.4)), (s.rand(0, 0.4), 1), (0, 1)]
+    s.poly([(x + u * width, y + v * height) for u, v in shard], z * 1.004, GLASS)
+
+
+def _front(s, x, half_width, sill):
+    """The windscreen, grille, lamps and bumper of a flat nose at `x`."""
+    with s.at(yaw=90):
+        for left in 0.1 - half_width, 0.04:
+            _pane(s, left, sill, half_width - 0.14, 0.85, x - 0.01)
+        s.rect(-0.5, 0.75, 1, 0.5, x - 0.01, "3c4446", "shutter")
+        for side in -1, 1:
+            s.disc(side * (half_width - 0.3), 1, 0.15, x - 0.02, "d8dccb")
+        s.box(-half_width, 0.42, x - 0.15, half_width * 2, 0.22, 0.2, CHROME)
+
+
+@prop
+def bus(s, colour="b08434", words="CITY TRANSIT"):
+    section = [(-1.25, 0.45), (-1.25, 2.65), (-1.05, 2.95), (-0.5, 3.1), (0.5, 3.1), (1.05, 2.95), (1.25, 2.65)]
+    s.loft([[(x, y, z) for z, y in [*section, (1.25, 0.45)]] for x in (-5, 5)], colour, "rust")
+    _axles(s, (-3.2, 3), 1.25, 0.52)
+    _front(s, -5, 1.25, 1.65)
+    for x in -2.5, 1.5:
+        s.box(x, 3.08, -0.4, 1.2, 0.14, 0.8, CHROME)
+    for yaw in 0, 180:
+        with s.at(yaw=yaw):
+            for x in np.arange(-4.7, 4, 1.19):
+                _pane(s, x, 1.72, 1.03, 0.82, -1.26)
+            s.box(-5, 1.5, -1.28, 10, 0.08, 0.03, "22262a")
+            s.text(words, 0, 0.95, -1.26, 0.52, "1c1c1c", centred=True)
+    with s.at(yaw=-90):
+        _pane(s, -0.9, 1.72, 1.8, 0.82, -5.01)
+        for x in -0.95, 0.95:
+            s.disc(x, 1.1, 0.13, -5.01, "b0301c")
+
+
+@prop
+def lorry_cab(s, colour):
+    """A cab on a bare chassis, whose load bed runs from x = -1.4 to 3.6 at y = 1.1."""
+    s.slab([(-3.4, 0.5), (-3.4, 2.55), (-3.15, 2.75), (-1.55, 2.75), (-1.55, 0.5)], -1.15, 2.3, colour, "rust")
+    s.box(-2, 0.6, -0.9, 5.6, 0.5, 1.8, "1c2022")
+    _front(s, -3.4, 1.15, 1.6)
+    _axles(s, (-2.5,), 1.15, 0.52)
+    for side in -1, 1:
+        _pane(s, -3.15, 1.65, 1.1, 0.8, side * 1.16)
+        s.box(-3.4, 1.8, side * 1.35 - 0.08, 0.06, 0.45, 0.16, "1c2022")
+        for x in 1.5, 2.7:
+            wheel(s, 0.52, at=(x, 0.52, side * 1.05))
+
+
+@prop
+def lorry(s, colour="8c9490", words="", ink="8c2c1c"):
+    lorry_cab(s, colour)
+    s.box(-1.4, 1.1, -1.25, 5.1, 2.4, 2.5, colour, "rust")
+    s.rect(-1.4, 1.35, 5.1, 0.25, -1.26, ink)
+    s.rect(-1.4, 1.35, 5.1, 0.25, 1.26, ink)
+    with s.at(yaw=-90):
+        s.rect(-1.1, 1.25, 2.2, 2.1, -3.71, colour, "shutter")
+    if words:
+        for x, yaw in (1.15, 0), (-1.15, 180):
+            with s.at(yaw=yaw):
+                s.text(words, x, 2.1, -1.26, min(1, 7 / len(words)), ink, centred=True)
+
+
+@prop
+def tanker(s, colour="98a0a0", words="FLAMMABLE"):
+    lorry_cab(s, "8c3c2c")
+    with s.at(-1.4, 2.15, roll=-90):
+        s.lathe([(0.4, 0), (0.95, 0.2), (1.15, 0.55), (1.15, 4.9), (0.95, 5.25), (0.4, 5.45)], colour, "rust", sides=22)
+        for y in 0.8, 4.6:
+            s.lathe([(1.18, y), (1.18, y + 0.1)], "343c40", sides=22)
+    for x, yaw in (1.3, 0), (-1.3, 180):
+        with s.at(yaw=yaw):
+            s.text(words, x, 1.95, -1.16, 0.6, "8c2418", centred=True)
+
+
+@prop
+def bicycle(s, colour="9c3c28"):
+    for x in -0.55, 0.55:
+        rim = [(u, v, 0) for u, v in arc(x, 0.34, 0.33, 0, 359, 18)]
+        s.rod(rim, 0.022, "1c2022")
+        for spoke in rim[::2]:
+            s.rod([(x, 0.34, 0), spoke], 0.003, CHROME)
+    frame = [(0.55, 0.34), (0.22, 0.82), (-0.38, 0.86), (0.08, 0.3), (0.55, 0.34)]
+    for a, b in [*zip(frame, frame[1:]), ((0.08, 0.3), (0.26, 0.95)), ((-0.55, 0.34), (-0.34, 1.02))]:
+        s.rod([(*a, 0), (*b, 0)], 0.024, colour)
+    s.rod([(-0.34, 1.02, -0.28), (-0.34, 1.02, 0.28)], 0.018, CHROME)
+    s.ball(0.27, 0.97, 0, (0.14, 0.035, 0.08), "1c2022")

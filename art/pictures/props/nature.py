@@ -1,0 +1,89 @@
+"""Trees, weeds and creepers: the green that is taking the city back."""
+
+import numpy as np
+
+from pictures.kit import prop, unit, vec
+
+BARK = "3e3630"
+LEAVES = ("3f5a44", "4e6a48", "34503f")
+AUTUMN = ("9a5a2c", "b07434", "7a4428")
+WEEDS = ("5c6c44", "74784a", "465c40")
+
+
+def _grow(s, start, heading, reach, radius, forks):
+    """Draws a crooked bough and all that springs from it; returns the tips of its twigs."""
+    path = [start]
+    for _ in range(3):
+        heading = unit(heading + s.rand(-0.3, 0.3, 3) + (0, 0.08, 0))
+        path.append(path[-1] + heading * reach / 3)
+    s.rod(path, [radius, radius * 0.62], BARK, "wood", sides=6 if radius > 0.1 else 3)
+    if not forks:
+        return [path[-1]]
+    tips = []
+    for joint in path[-1], path[-1], path[-2]:
+        onward = unit(heading + s.rand(-0.9, 0.9, 3) * (1, 0.5, 1))
+        tips += _grow(s, joint, onward, reach * s.rand(0.6, 0.8), radius * 0.56, forks - 1)
+    return tips
+
+
+def _trunk(s, height, forks):
+    s.lathe([(height * 0.07, 0), (height * 0.042, height * 0.04), (height * 0.03, height * 0.1)], BARK, sides=7)
+    return _grow(s, vec(0, 0, 0), vec(0, 3, 0), height * 0.38, height * 0.04, forks)
+
+
+@prop
+def dead_tree(s, height=8, forks=4):
+    _trunk(s, height, forks)
+
+
+@prop
+def foliage(s, radius, colours=LEAVES, count=16):
+    """A mass of leaves, as ragged cards that mostly face the camera."""
+    for x, y, z in s.rng.normal(0, radius * 0.42, (count, 3)):
+        with s.at(x, y * 0.65, z, yaw=s.rand(-40, 40), pitch=s.rand(0, 50)):
+            s.poly(s.blob(0, 0, radius * 0.55, radius * 0.4, 26, 0.5), 0, s.pick(colours))
+
+
+@prop
+def tree(s, height=8, colours=LEAVES):
+    for tip in _trunk(s, height, 3):
+        foliage(s, height * 0.13, colours, 7, at=tip)
+
+
+@prop
+def pine(s, height=12, colour="2e4a40"):
+    s.rod([(0, 0, 0), (0, height, 0)], [height * 0.02, 0.02], BARK)
+    for t in np.linspace(0.15, 0.9, 9):
+        radius, y = height * 0.26 * (1.05 - t), height * t
+        skirt = [(x, y + s.rand(-0.03, 0.02) * height, z) for x, z in s.blob(0, 0, radius, radius, 16, 0.55)]
+        s.faces([(a, b, (0, y + height * 0.17, 0)) for a, b in zip(skirt, skirt[1:] + skirt[:1])], colour)
+
+
+@prop
+def weeds(s, radius_x, radius_z, count, height=0.5, colours=WEEDS):
+    """Tufts of grass."""
+    for _ in range(count):
+        tall = height * s.rand(0.4, 1)
+        outline = [(-0.2, 0)]
+        for x in np.linspace(-0.2, 0.2, 7):
+            outline += [(x * 3 + s.rand(-0.15, 0.2), s.rand(0.5, 1.1)), (x + 0.03, 0.12)]
+        with s.at(s.rand(-radius_x, radius_x), 0, s.rand(-radius_z, radius_z), s.rand(-30, 30), 15, scale=tall):
+            s.poly([*outline, (0.2, 0)], 0, s.pick(colours))
+
+
+@prop
+def ivy(s, width, drop, colours=LEAVES, leaf=0.2):
+    """Strands that hang from the origin and along +x, just in front of a wall."""
+    for x in s.rand(0, width, int(width / leaf * 1.3)):
+        for y in np.arange(0, drop * s.rand(0.35, 1) ** 2, leaf * 0.8):
+            x += s.rand(-0.4, 0.4) * leaf
+            s.poly(s.blob(x, -y, leaf, leaf, 7, 0.6), -s.rand(0.03, 0.2), s.pick(colours))
+
+
+@prop
+def hills(s, width, height, colour="34484a"):
+    """A far ridge, centred on the origin."""
+    x = np.linspace(-0.5, 0.5, 70)
+    roughness = np.cumsum(s.rand(-0.07, 0.07, len(x)))
+    crest = height * np.cos(x * np.pi) ** 2 * (1 + roughness - roughness.mean())
+    s.poly([(-width / 2, -1), *zip(x * width, crest), (width / 2, -1)], 0, colour)

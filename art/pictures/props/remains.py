@@ -1,0 +1,85 @@
+"""The dead, and what people dropped as they ran."""
+
+import numpy as np
+
+from pictures.kit import prop
+
+from .debris import stain
+
+BONE = "c8c0a0"
+CLOTHES = ("3c4a54", "5a4436", "4a5040", "5c3430", "585c5c")
+DEAD_SKIN = "7c8878"
+
+
+@prop
+def walker(s):
+    """One of the dead, shuffling towards -z. It is only fit to be seen from afar."""
+    shirt, trousers, stride = s.pick(CLOTHES), s.pick(CLOTHES), s.rand(0.1, 0.3) * s.pick((-1, 1))
+    for side in -1, 1:
+        foot = (side * s.rand(0.1, 0.26), 0, side * stride)
+        s.rod([(side * 0.1, 0.95, 0), (side * 0.12, 0.5, side * stride / 2 - 0.1), foot], [0.11, 0.06], trousers)
+    with s.at(y=0.9, pitch=-s.rand(5, 22), roll=s.rand(-12, 12)):
+        with s.at(scale=(1, 1, 0.65)):
+            s.lathe([(0.2, -0.05), (0.17, 0.2), (0.24, 0.52), (0.07, 0.64)], shirt, sides=8)
+        s.ball(s.rand(-0.08, 0.08), 0.73, -0.07, (0.1, 0.125, 0.11), DEAD_SKIN)
+        for side in -1, 1:
+            lift = s.pick((0.1, 0.2, s.rand(0.6, 1)))
+            elbow = (side * 0.31, 0.22 + lift * 0.2, -lift * 0.28)
+            hand = (side * s.rand(0.25, 0.42), -0.15 + lift * 0.65, -lift * 0.62)
+            s.rod([(side * 0.21, 0.53, 0), elbow], [0.075, 0.06], shirt)
+            s.rod([elbow, hand], [0.05, 0.035], DEAD_SKIN)
+
+
+@prop
+def horde(s, radius_x, radius_z, count):
+    for _ in range(count):
+        place = (s.rand(-radius_x, radius_x), 0, s.rand(-radius_z, radius_z))
+        walker(s, at=place, yaw=s.rand(-70, 70), scale=s.rand(0.92, 1.1))
+
+
+@prop
+def body_bag(s, colour="2c3638"):
+    """A body under a sheet or in a bag, its head towards -x."""
+    girths = (-0.92, 0.05), (-0.82, 0.15), (-0.64, 0.13), (-0.5, 0.26), (0, 0.23), (0.6, 0.14), (0.8, 0.2), (0.9, 0.07)
+    s.loft([[(x, y, z) for y, z in s.blob(r * 0.5, 0, r * 0.75, r * 1.2, 12, 0.12)] for x, r in girths], colour)
+    for x, radius in girths[2], girths[4], girths[5]:
+        s.rod([(x, y, z) for y, z in s.blob(radius * 0.5, 0, radius * 0.8, radius * 1.25, 12, 0)], 0.014, "1c1814")
+
+
+@prop
+def skull(s):
+    s.ball(0, 0.12, 0, (0.09, 0.09, 0.11), BONE)
+    s.box(-0.05, 0, -0.1, 0.1, 0.08, 0.1, BONE)
+    for x in -0.038, 0.038:
+        s.disc(x, 0.115, 0.027, -0.112, "0a0c0e")
+
+
+@prop
+def bones(s):
+    """What is left of someone who was caught."""
+    stain(s, 0.7, "3a1612")
+    skull(s, at=(-0.55, 0, 0), yaw=s.rand(-30, 30), roll=s.rand(-20, 20), scale=1.2)
+    s.rod([(-0.45, 0.04, 0), (0.3, 0.04, 0.03)], 0.025, BONE)
+    for x in np.linspace(-0.33, 0.03, 5):
+        for side in -1, 1:
+            s.rod([(x, 0.03, 0), (x, 0.08, side * 0.17), (x + 0.04, 0.22, side * 0.14)], 0.018, BONE)
+    for _ in range(5):
+        with s.at(s.rand(0, 1), 0.03, s.rand(-0.5, 0.5), s.rand(0, 180)):
+            s.rod([(x, 0, 0) for x in (-0.22, -0.16, 0.16, 0.22)], [0.045, 0.022, 0.022, 0.045], BONE)
+
+
+@prop
+def suitcase(s, colour=None):
+    s.box(-0.35, 0, -0.1, 0.7, 0.46, 0.2, colour or s.pick(("7a4a30", "3c5c64", "8c3428", "8a7c54")))
+    for x in -0.22, 0.18:
+        s.box(x, -0.005, -0.108, 0.04, 0.475, 0.216, "2a2420")
+    s.rod([(-0.1, 0.46, 0), (-0.08, 0.54, 0), (0.08, 0.54, 0), (0.1, 0.46, 0)], 0.015, "2a2420")
+
+
+@prop
+def rubbish_bags(s, count=5):
+    for _ in range(count):
+        with s.at(s.rand(-0.7, 0.7), 0, s.rand(-0.5, 0.5), roll=s.rand(-25, 25), scale=s.rand(0.7, 1.1)):
+            girths = (0, 0.25), (0.15, 0.42), (0.4, 0.38), (0.62, 0.07), (0.75, 0.15)
+            rings = [[(x, y, z) for x, z in s.blob(0, 0, radius, radius, 9, 0.25)] for y, radius in girths]
+            s.loft(rings, s.pick(("2c3438", "34403c", "44484c")))
