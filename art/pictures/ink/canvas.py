@@ -18,7 +18,7 @@ from pictures.ink.raster import image, mix, noise, ramp, shifted, spread
 from pictures.ink.shapes import lettering, oval, polygon, trace
 from recipes import stream
 
-SUPERSAMPLE = 3
+SUPERSAMPLE = 2
 TO_LIGHT = np.array([-0.52, -0.6, 0.61])  # from the upper left, a little in front
 FACING = TO_LIGHT[2]  # the light on a surface that faces the viewer
 
@@ -140,8 +140,8 @@ class Canvas:
     def glow(self, path: str, colour: str, width: float | None = None, reach: float = 3) -> None:
         """Something that shines, and lights what is around it."""
         self.flat(path, colour, width)
-        blurred = ndimage.gaussian_filter(self.mask(path, width)[::3, ::3], reach * self.unit / 3)
-        self.halo += np.kron(blurred, np.ones((3, 3), np.float32))[..., None] * rgb(colour) ** 2 * 0.55
+        blurred = ndimage.gaussian_filter(self.mask(path, width), reach * self.unit)
+        self.halo += blurred[..., None] * rgb(colour) ** 2 * 0.55
 
     def finish(self, outline: float = 1, keyline: float = 0, grime: float = 1, edge: str = BONE) -> Image.Image:
         """The picture. A pale `keyline` round the `outline` keeps it readable on a dark backdrop."""

@@ -6,7 +6,7 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from pictures.ink.canvas import Canvas
+from pictures.ink.canvas import SUPERSAMPLE, Canvas
 from pictures.ink.palette import BLOOD, BRASS, INK, KHAKI, LEATHER, PAPER, RED, RUST, rgb
 from pictures.ink.raster import image, mix, noise, ramp, save, shifted, spread
 from pictures.ink.shapes import box, oval, polygon, ragged, rules, star
@@ -23,7 +23,7 @@ def _board(name: str) -> Canvas:
 def _leaf(name: str, corners, tint: str, scorch: str) -> Image.Image:
     """A sheet of stained paper, browned towards its torn edge."""
     rng = stream(name, "paper")
-    sheet = _board(name).mask(ragged(corners, rng, 1.0, 9))[::3, ::3]
+    sheet = _board(name).mask(ragged(corners, rng, 1.0, 9))[::SUPERSAMPLE, ::SUPERSAMPLE]
     inset = ndimage.distance_transform_edt(sheet > 0.5) / ZOOM
     cloud, fibres = noise(rng, SHAPE, 260, 6), noise(rng, SHAPE, 3, 1)
     colour = rgb(tint) * (1 + 0.011 * cloud + 0.006 * fibres)[..., None]

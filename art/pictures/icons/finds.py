@@ -1,0 +1,85 @@
+"""Icons of things found or gained. A spark marks what is new."""
+
+from functools import partial
+
+from pictures.icons import weapons
+from pictures.ink.canvas import Canvas
+from pictures.ink.family import cutout, icon
+from pictures.ink.palette import BONE, BRASS, EMBER, FLAME, IRON, LEATHER, OLIVE, PALE_WOOD, RED, RUST, STEEL, TEAL
+from pictures.ink.shapes import box, cog, oval, rules, star
+
+
+def _spark(ink: Canvas, x: float = 76, y: float = 24) -> None:
+    ink.solid(star(x, y, 18, 6.5, 4), "#ffd858", 1.5)
+
+
+@icon("gears")
+def gears(ink: Canvas) -> None:
+    ink.solid(cog(69, 30, 23, 7) + oval(69, 30, 7), BRASS, 3, gloss=1)
+    ink.solid(cog(39, 61, 31, 8) + oval(39, 61, 10), STEEL, 4, gloss=1)
+
+
+@icon("newgear")
+def new_gear(ink: Canvas) -> None:
+    ink.rod("M36 24 C36 7 58 7 58 24", 5, LEATHER)
+    ink.solid(box(10, 54, 74, 30, 7), OLIVE, 6)
+    ink.solid("M20 40 Q20 20 47 20 Q74 20 74 40 L76 82 Q47 97 18 82 Z", "#8c9450", 12)
+    ink.solid(box(30, 62, 34, 20, 4), OLIVE, 3)
+    ink.solid("M19 40 Q19 19 47 19 Q75 19 75 40 Q75 54 47 54 Q19 54 19 40 Z", RUST, 8)
+    ink.solid(box(41, 45, 12, 15, 2), BRASS, 2)
+    _spark(ink)
+
+
+@icon("newlocation")
+def map_and_pin(ink: Canvas) -> None:
+    ink.plane("M14 38 37 32 34 82 8 90 Z", BONE)
+    ink.plane("M37 32 63 40 66 90 34 82 Z", BONE, (0.4, 0, 1))
+    ink.plane("M63 40 86 32 92 82 66 90 Z", BONE)
+    ink.paint("M13 62 Q26 54 34 66 Q50 84 66 74 Q78 64 89 70", TEAL, width=6)
+    ink.solid("M54 68 C46 52 35 44 35 29 C35 3 73 3 73 29 C73 44 62 52 54 68 Z" + oval(54, 28, 7), RED, 9, gloss=1)
+
+
+@icon("newweapon")
+def new_weapon(ink: Canvas) -> None:
+    with ink.at(50, 50, turn=-42, scale=0.9), ink.at(squash=1.5):
+        weapons.katana(ink)
+    with ink.at(50, 54, turn=45, scale=0.82, flip=True), ink.at(squash=1.2):
+        weapons.hammer(ink)
+    _spark(ink, 50, 24)
+
+
+@icon("training")
+def dumbbell(ink: Canvas) -> None:
+    with ink.at(50, 50, turn=62):
+        ink.turned(box(-5, -44, 10, 88, 2), STEEL, gloss=1)
+        for y, radius in (-39, 16), (29, 16), (-29, 24), (17, 24):
+            ink.solid(box(-radius, y, 2 * radius, 11, 4), EMBER if radius > 20 else IRON, 5, gloss=0.5)
+
+
+@icon("homeimprovement")
+def house(ink: Canvas) -> None:
+    ink.solid(box(66, 14, 12, 26), IRON, 2)
+    ink.solid("M20 46 50 20 80 46 V89 H20 Z", PALE_WOOD, 2)
+    ink.line(rules(21, 56, 58, 0, 3, (0, 11)), 0.4)
+    ink.solid("M50 9 93 48 85 56 50 25 15 56 7 48 Z", RUST, 3)
+    ink.solid(box(28, 59, 17, 30), TEAL, 2)
+    ink.plane(box(54, 56, 18, 18), FLAME)
+    ink.glow(box(54, 56, 18, 18), FLAME)
+    ink.line("M63 56 V74 M54 65 H72", 0.9)
+
+
+@cutout("images/image_icon_star_small.png", zoom=0.9, pen=3, grime=0)
+def explored_star(ink: Canvas) -> None:
+    ink.solid(star(50, 53, 45, 21), "#ffc440", 14, gloss=1)
+
+
+def _trophy(ink: Canvas, colour: str) -> None:
+    ink.rod("M30 22 H15 Q13 46 36 50 M70 22 H85 Q87 46 64 50", 5, colour)
+    ink.turned("M27 12 H73 Q75 52 55 60 V68 L64 76 H36 L45 68 V60 Q25 52 27 12 Z", colour, gloss=1)
+    ink.solid(box(28, 76, 44, 14, 2), LEATHER, 2)
+    ink.paint(box(39, 80, 22, 6), colour)
+    ink.solid(star(50, 33, 14, 6), RED, 1.5)
+
+
+for _market, _metal in ("apple", "#d8d4b8"), ("google", BRASS):
+    cutout(f"gamecenter/gamecenter{_market}.png", zoom=2.4, pen=1.7, keyline=1.3)(partial(_trophy, colour=_metal))
