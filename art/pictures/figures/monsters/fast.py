@@ -1,0 +1,92 @@
+"""The Fast Zombie: a runner who never stopped, screaming, her hair streaming behind her."""
+
+from ..rig import gore, limbs, trim
+from ..rig.figure import Stuff
+from ..rig.paths import joined, oval, ragged, ribbon
+from .sprite import monster
+
+SKIN, JACKET, SHORTS = Stuff("c3c6c4"), Stuff("c8402c"), Stuff("3c4650")
+SHOE, HAIR, STRIPE = Stuff("c9cfc8"), Stuff("6a5238", wear=0), "e4ded0"
+
+
+def legs(f):
+    kicked, striding = "246,392 290,508 352,566", "196,392 138,512 176,668"
+    limbs.bare_leg(f, SKIN, kicked, 30, 1)
+    f.shadow("280,530 330,490 400,580 340,610")
+    with f.at(352, 566, -28, 0.92):
+        limbs.boot(f, SHOE, 6)
+    limbs.trouser_leg(f, SHORTS, kicked, 33, 1, 48, torn=True)
+    limbs.bare_leg(f, SKIN, striding, 33, -1)
+    gore.wound(f, 138, 516, 12, 14)
+    gore.drips(f, "132,528 152,530", 4, 80)
+    with f.at(176, 670, 0, 1.06, -1):
+        limbs.boot(f, SHOE, 6)
+    gore.blood(f, oval(166, 700, 18, 10))
+    limbs.trouser_leg(f, SHORTS, striding, 37, -1, 46, torn=True)
+    f.paint(ribbon("166,374 150,402 140,428", 2.5, 2.5), STRIPE, 0.9)
+
+
+def body(f):
+    f.part(SKIN, "176,300 254,296 262,350 270,378 220,392 172,376 180,344")
+    f.pen("216,326 220,346 220,358 | 216,362 220,366 225,362", 1, fold=3)
+    gore.wound(f, 246, 350, 13, 14)
+    f.part(SHORTS, "170,368! 220,380 272,366! 278,400 226,428 164,398", weld=(220, 436, 56))
+    hem = ragged("298,322 240,330 168,330", f.random("hem"), 6, 22)
+    f.part(JACKET, joined("168,330 156,280 134,226 142,190 196,166 250,168 278,200 268,260 272,296 298,322", hem))
+    f.bump([oval(178, 262, 24, 20), oval(238, 256, 24, 20)], 1.2)
+    f.pen("160,280 180,290 200,284 | 220,282 244,284 266,268 | 270,296 250,302 232,320 | 172,318 184,304 202,300", 1, 3)
+    f.paint(ribbon("200,220 208,270 216,334", 2.2, 2.2), STRIPE)
+    f.paint("170,210 230,210 220,268 196,280", "4a1210", 0.8, spatter=4)
+    f.part(Stuff("e6e2d2", puff=0.3), "218,284! 258,278! 262,308! 246,306! 238,316! 223,314!", line=0.9, cast=2)
+    f.pen("226,293 232,289! 234,308 | 239,288 252,287! 246,305", 1.7)
+
+
+def arms(f):
+    for joints, side, wrist in (
+        ("262,200 336,232 356,310", 1, (356, 310, 4, 1.05)),
+        ("150,210 82,236 62,312", -1, (62, 312, 6, 1.45)),
+    ):
+        limbs.bare_arm(f, SKIN, joints, 17, side)
+        gore.blood(f, oval(wrist[0], wrist[1], 20, 26), 0.6)
+        with f.at(*wrist):
+            limbs.clawing_hand(f, SKIN, spread=1, curl=9)
+        limbs.sleeve(f, JACKET, joints, 22, side, 128, torn=True)
+        f.paint(ribbon("262,186 304,200 346,224" if side > 0 else "146,194 106,206 72,226", 2.5, 2.5), STRIPE, 0.9)
+
+
+def head(f):
+    streaming = (
+        "-26,-34 4,-58 56,-58 104,-84 | 0,-46 50,-46 96,-40 146,-62 | 10,-32 56,-28 98,-10 150,-18"
+        " | 20,-16 52,-6 80,14 116,12 | 20,0 40,18 56,26 74,46"
+    )
+    trim.locks(f, HAIR, streaming, 10, strays=4)
+    f.part(
+        SKIN,
+        "0,-48 22,-43 32,-24 33,2 27,22 20,48 9,68 0,71 -9,68 -20,48 -27,22 -33,2 -32,-24 -22,-43",
+        line=2,
+        cast=12,
+    )
+    for _ in f.both_sides():
+        f.bump(oval(23, 7, 9, 6), 1.6)
+        f.paint(oval(16, -5, 16, 12), "5c3c4c", 0.7, soft=2)
+        gore.burning_eye(f, "4,-2! 14,-12 30,-17! 27,-4 16,1", 17, -6, 4.4)
+        f.pen("2,-4 12,-15 31,-22", 1.8)
+        f.pen("2,-10 4,-20 3,-27 | 6,8 17,16 22,34 | 3,2 7,4 10,8", 0.8)
+        gore.drips(f, "14,1 24,-2", 2, 22, "2a1418", 0.9)
+        f.paint("1,10 5,8 5,13 2,13", gore.GULLET)
+    gore.blood(f, "-24,22 0,15 24,22 16,72 -16,72", spatter=2)
+    f.paint("0,19 11,18 18,25 15,44 8,61 0,63 -8,61 -15,44 -18,25 -11,18", gore.GULLET)
+    f.paint("0,44 8,47 6,58 -6,58 -8,47", "8a3a3c")
+    gore.teeth(f, "-14,22 0,19 14,22", "5 10 6 6 6 6 10 5", 1.8, 0.3)
+    gore.teeth(f, "9,58 0,62 -9,58", "8 5 5 5 5 8", 1.6, 0.3)
+    fringe = "-4,-50 -26,-40 -35,-10 -36,34 | -4,-50 20,-46 36,-26 52,-6 | -8,-48 -14,-34 -8,-18 -12,4"
+    trim.locks(f, HAIR, fringe, 5.5, strays=3)
+
+
+@monster("fast", stretch=0.9)
+def fast(f):
+    legs(f)
+    body(f)
+    arms(f)
+    with f.at(188, 160, -12, 1.1):
+        head(f)

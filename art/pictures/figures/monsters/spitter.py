@@ -1,0 +1,102 @@
+"""The Spitter: a wasted hospital patient whose throat has swollen into a glowing sac of bile."""
+
+from ..rig import gore, limbs, trim
+from ..rig.figure import Stuff
+from ..rig.paths import joined, oval, ragged, ribbon
+from .sprite import monster
+
+SKIN, GOWN, SAC = Stuff("b4b89a"), Stuff("8fb8b8"), Stuff("9cb040", wear=0.4, gloss=1)
+BILE, VEIN = "c4ee48", "3c4a1c"
+
+
+def legs(f):
+    for joints, side, foot in ("262,430 268,552 316,668", 1, 316), ("196,430 178,556 138,668", -1, 138):
+        limbs.bare_leg(f, SKIN, joints, 23, side)
+        f.paint(oval(foot - side * 16, 630, 14, 26), VEIN, 0.5, spatter=4)
+        with f.at(foot, 670, 0, 1.04, side):
+            limbs.bare_foot(f, SKIN)
+
+
+def gown(f):
+    f.part(SKIN, "150,196 220,160 300,184 300,260 230,300 160,262")
+    f.pen("300,204 280,206 262,220 | 298,232 284,236 270,246", 1, fold=3)
+    hem = ragged("312,494 230,516 150,496", f.random("hem"), 8, 34)
+    f.part(
+        GOWN, joined("150,496 164,410 172,340 150,260 146,196 176,178! 230,240 296,262! 288,340 298,410 312,494", hem)
+    )
+    for y in range(210, 520, 20):
+        f.paint([oval(x + y % 40 / 2, y, 1.8) for x in range(150, 310, 20)], "3c6470", 0.7)
+    f.pen(
+        "176,340 196,400 186,490 | 286,340 270,420 280,496 | 214,400 226,450 222,506 | 290,290 268,330 250,380", 1.1, 5
+    )
+    f.paint("190,280 270,290 262,380 236,440 204,380", "5c7020", 0.85, spatter=6)
+    gore.drips(f, "200,330 262,330", 6, 130, BILE, 1.5, glow=0.6)
+
+
+def arms(f):
+    for joints, side, wrist in (
+        ("296,200 372,282 384,388", 1, (384, 388, -6)),
+        ("156,206 92,300 68,402", -1, (68, 402, 8)),
+    ):
+        limbs.bare_arm(f, SKIN, joints, 16, side)
+        with f.at(*wrist, 1.12, side):
+            limbs.clawing_hand(f, SKIN, spread=0.8, curl=10, thick=0.8)
+    limbs.sleeve(f, GOWN, "156,206 92,300 68,402", 23, -1, 46, torn=True)
+    trim.strap(f, Stuff("e4e0d0"), "364,336 378,338 394,332", 8)
+    f.part(Stuff("b8ccc8", wear=0), ribbon("382,338 414,370 428,460 400,540 408,590", 1.5, 1.5), line=0.8, cast=0)
+    f.part(Stuff("b8ccc8", gloss=1), "408,586! 424,598 426,640! 392,642! 392,598")
+    f.paint("390,618! 428,612! 428,644! 390,644!", gore.BLOOD)
+    for x, y, radius in (306, 180, 15), (328, 204, 10), (288, 160, 9), (336, 228, 6), (322, 172, 6), (104, 284, 6):
+        gore.boil(f, x, y, radius, BILE, glow=0.6)
+
+
+def throat(f):
+    f.part(SKIN, "190,100 250,96 262,170 230,200 184,180")
+    f.part(SAC, "190,128 250,124 280,176 292,232 264,284 216,294 170,268 156,216 170,168", line=2, cast=12)
+    f.bump([oval(196, 232, 34, 46), oval(256, 228, 30, 46)], 1)
+    f.paint([oval(198, 236, 26, 38), oval(254, 234, 22, 36)], BILE, 0.95, soft=10, glow=0.85)
+    veins = (
+        "196,150 184,190! 190,216! 178,250 | 190,216 206,238! 204,270 | 250,150 266,192! 256,220! 268,256"
+        " | 256,220 244,244! 248,272 | 184,190 166,210 | 266,192 284,216 | 224,170 228,230 226,290"
+    )
+    f.pen(veins, 1.3)
+
+
+def head(f):
+    f.part(
+        SKIN,
+        "0,-54 24,-48 36,-26 33,-4 35,8 30,24 38,52 30,76! 16,60 0,54 -16,60 -32,78! -38,52 -30,24 -35,8 -33,-4"
+        " -36,-26 -24,-48",
+        line=2,
+        cast=8,
+    )
+    for _ in f.both_sides():
+        f.bump(oval(25, 4, 9, 6), 1.8)
+        f.paint(oval(18, -13, 15, 14), "404a38", 0.7, soft=2)
+        f.paint(oval(18, -13, 11, 10), gore.SOCKET)
+        f.paint(oval(18, -12, 6.5, 6), "e4f8a0", glow=1)
+        f.black(oval(17, -12, 1.1))
+        f.pen("4,-20 14,-27 31,-23 | 22,-46 18,-38! 22,-32 | 33,6 26,10 22,16", 0.9)
+        f.paint("1,-3 5,4 2,7", gore.GULLET)
+    gore.stitches(f, "-26,-38 0,-44 28,-36", 7, 3.5)
+    maw = "0,13 16,13 25,26 30,50 28,68! 16,54 0,48 -16,54 -29,70! -31,50 -25,26 -16,13"
+    f.paint(maw, "5c2420", 0.9, spatter=3)
+    f.inlay(maw, gore.GULLET, 1)
+    f.paint(oval(0, 40, 13, 12), BILE, 0.95, soft=4, glow=1)
+    gore.teeth(f, "-17,15 0,13 17,15", "7 9 6 8 8 6 9 7", 1.9, 0.2)
+    gore.teeth(f, "23,24 29,46 28,62", "7 9 9 7", 1.9, 0.1)
+    gore.teeth(f, "-29,64 -30,46 -23,24", "7 9 9 7", 1.9, 0.1)
+    for path, width in ("-4,44 -2,80 4,130", 4), ("-29,72 -32,96 -28,124", 2), ("29,70 33,84 35,104", 1.8):
+        drool = ribbon(path, width * 1.6, width * 0.6, width * 0.4, width * 0.5, width, width * 0.3)
+        f.part(SAC, drool, line=0.6, cast=2)
+        f.paint(drool, BILE, glow=0.9)
+
+
+@monster("spitter")
+def spitter(f):
+    legs(f)
+    gown(f)
+    arms(f)
+    throat(f)
+    with f.at(214, 82, -10, 1.1):
+        head(f)
