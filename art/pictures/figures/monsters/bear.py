@@ -63,6 +63,7 @@ def head(f):
     for _ in f.both_sides():
         f.part(FUR, shaggy(oval(58, -58, 19, 21), fur, 7, (1, -1)))
         f.paint(oval(56, -54, 10, 12), "241816")
+    f.part(Stuff("e8c030", puff=0.4), "-76,-62! -70,-60! -72,-48! -76,-30! -97,-36! -90,-54!", line=1)
     f.part(FUR, shaggy(symmetric("0,-68 40,-62 68,-30 84,16 72,62 36,96 0,104"), fur, 13), line=2, cast=16)
     trim.pelt(f, "-80,-64 80,90", (0, 0), 60, 15, SHEEN)
     skull = "8,-56! 30,-60! 54,-42! 66,-8! 58,26! 40,34! 22,4"

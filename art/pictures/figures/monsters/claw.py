@@ -1,11 +1,12 @@
 """The Claw Zombie: flayed, eyeless and stooping, its fingers grown into scythes of bone."""
 
-from ..rig import gore, limbs
+from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import joined, oval, ragged, ribbon, symmetric
 from .sprite import monster
 
 MUSCLE, HIDE, RAGS = Stuff("b0685c", gloss=0.5), Stuff("c8c0b4", gloss=0.3), Stuff("585c60")
+RESTRAINT = Stuff("6c5038")
 
 
 def legs(f):
@@ -52,6 +53,9 @@ def arms(f):
             f.part(HIDE, "-10,-10 10,-10 16,14 26,48 14,52! 2,58 -8,52! -22,50 -16,14", weld=(0, -12, 22))
             f.pen("-4,6 -6,30 -7,52 | 5,6 8,30 12,50", 0.9, fold=2.5)
             gore.blood(f, oval(0, 56, 30, 14), spatter=2)
+            trim.strap(f, RESTRAINT, "-8,-14 -30,6 -36,50", 4)
+            trim.strap(f, RESTRAINT, "-16,-16 0,-13 16,-16", 10)
+            trim.buckle(f, 2, -13, 12, 14)
 
 
 def head(f):

@@ -1,4 +1,4 @@
-"""The Fat Zombie: a bloated butcher, still in his apron and still holding his cleaver."""
+"""The Fat Zombie: a drowned cook, hung with weed, still in his apron and still holding his cleaver."""
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
@@ -7,6 +7,7 @@ from .sprite import monster
 
 SKIN, APRON, TROUSERS = Stuff("d2c49e", gloss=0.25), Stuff("c9d2d0", puff=0.75), Stuff("5c5a54")
 BOOT, GUT, BRUISE = Stuff("4e5c54", gloss=0.6), Stuff("b8645c", gloss=1), "7c6880"
+WEED = Stuff("4c6c40", gloss=0.5)
 
 
 def body(f):
@@ -102,5 +103,7 @@ def fat(f):
     body(f)
     apron(f)
     arms(f)
+    weed = "196,116 160,150 150,230 | 170,130 128,170 118,250 | 344,118 378,160 384,250 | 330,114 346,170 340,214"
+    trim.locks(f, WEED, weed, 5)
     with f.at(270, 96, -6, 1.2):
         head(f)

@@ -1,8 +1,10 @@
 """The Tank Zombie: a convict grown into a wall of muscle, his head sunk between spurred shoulders."""
 
+import numpy as np
+
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
-from ..rig.paths import oval, ribbon, slab, symmetric
+from ..rig.paths import oval, ribbon, slab, spaced, symmetric
 from .sprite import monster
 
 SKIN, TROUSERS, IRON = Stuff("c9b8ac"), Stuff("c8702e"), Stuff("6c767a", gloss=0.8, puff=0.7)
@@ -18,6 +20,9 @@ def legs(f):
 
 
 def trunk(f):
+    for rebar in "190,100 172,40 150,14", "250,90 254,20":
+        f.part(Stuff("8c5438"), ribbon(rebar, 4, 4), line=1.2)
+        f.pen([np.array([knot - (5, -2), knot + (5, -2)]) for knot in spaced(rebar, 12)], 0.8)
     with f.at(227):
         f.part(SKIN, symmetric("0,70 50,76 104,112 138,170 128,260 100,330 84,380 84,420 0,440"), line=2)
         for _ in f.both_sides():

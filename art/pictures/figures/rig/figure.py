@@ -5,12 +5,12 @@ from dataclasses import dataclass
 
 import numpy as np
 
+from pictures.kit import blur, mix, rgb, step, unit
+from pictures.kit.lettering import lettering
 from recipes import stream
 
-from .paths import Curves, curves, letters, ribbon, unit
-from .raster import blur, coverage, inflate, mix, mottle, rgb, step
-
-INK = "07090d"
+from .paths import Curves, curves, ribbon
+from .raster import coverage, inflate, mottle
 
 
 @dataclass(frozen=True)
@@ -166,9 +166,10 @@ class Figure:
             self.paint(outline, colour, glow=glow)
         self.light(drawing)
 
-    def lettering(self, words: str, x, y, size, colour: str):
-        """Stencils words, centred on x and standing on y."""
-        self.paint(letters(words, size) + (x, y), colour, 0.9)
+    def stencil(self, words: str, x, y, size, colour: str):
+        """Paints words, centred on x and standing on y."""
+        outline = lettering(words, "DejaVu Sans Condensed") * (size * 1.2, -size)
+        self.paint(outline + (x - outline[:, 0].max() / 2, y), colour, 0.9)
 
     def black(self, drawing: Curves):
         self._cover(self.ink, drawing)

@@ -8,9 +8,9 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from .figure import INK, Figure
-from .paths import unit
-from .raster import blur, mix, resize, rgb, step
+from pictures.kit import INK, blur, mix, resize, rgb, step, unit
+
+from .figure import Figure
 
 
 @dataclass(frozen=True)
@@ -44,22 +44,22 @@ def _shaded(figure: Figure, light: Light) -> np.ndarray:
     image = mix(image, image * 0.6 + 0.42 * full, step(0.93, 0.945, key) * figure.gloss)
 
     hatch = step(0, 0.4, np.sin((x * 0.8 + y + rough * 0.3) * 1.7) - (key - 0.03) * 3.6)
-    image = mix(image, rgb(INK), np.maximum(hatch * light.hatching, step(-0.04, -0.09, key) * light.blacks))
+    image = mix(image, INK, np.maximum(hatch * light.hatching, step(-0.04, -0.09, key) * light.blacks))
 
     reach = light.rim_width * zoom
     outer = step(0.8, 0.5, ndimage.shift(blur(figure.alpha, zoom), (reach * 0.55, -reach * 1.25), order=0))
     rim = step(0.42, 0.5, normal @ RIM + 0.04 * rough) * (1 - figure.shade) * (0.025 + 0.975 * outer)
     image = mix(image, rgb(light.rim) * (1 - 0.45 * low)[..., None], rim)
-    return mix(mix(image, figure.colour, figure.glow), rgb(INK), figure.ink)
+    return mix(mix(image, figure.colour, figure.glow), INK, figure.ink)
 
 
 def render(figure: Figure, light=COLD, shrink=2) -> Image.Image:
     """The lit figure on a clear ground, with `shrink` pixels of the sheet to each of its own."""
     size = figure.shape[1] // shrink, figure.shape[0] // shrink
-    alpha = resize(figure.alpha, size, Image.BOX)
-    image = resize(_shaded(figure, light) ** (1 / 2.2) * figure.alpha[..., None], size, Image.BOX)
+    alpha = resize(figure.alpha, *size, Image.BOX)
+    image = resize(_shaded(figure, light) ** (1 / 2.2) * figure.alpha[..., None], *size, Image.BOX)
 
-    shine = resize(figure.colour * (figure.glow * (1 - figure.ink))[..., None], size, Image.BOX) ** 1.6
+    shine = resize(figure.colour * (figure.glow * (1 - figure.ink))[..., None], *size, Image.BOX) ** 1.6
     halo = 0.55 * blur(shine, 3 * figure.zoom / shrink) + 0.5 * blur(shine, 9 * figure.zoom / shrink)
     image = 1 - (1 - image) * (1 - halo.clip(0, 1))
     alpha = np.maximum(alpha, image.max(2))

@@ -4,16 +4,13 @@ A curve is written as the points it passes through, "0,0 10,-4 20,0! 20,30". It 
 "!", which is a corner. "|" separates several curves. An array of points is taken as it stands.
 """
 
-import cairo
 import numpy as np
+
+from pictures.kit import unit
 
 SAMPLES_PER_SPAN = 10
 
 Curves = str | np.ndarray | list[np.ndarray]
-
-
-def unit(vectors):
-    return vectors / (np.linalg.norm(vectors, axis=-1, keepdims=True) + 1e-9)
 
 
 def points(text: str) -> np.ndarray:
@@ -68,20 +65,6 @@ def slab(x, y, width, height, bevel=1.0) -> np.ndarray:
     xs = [x + bevel, x + width - bevel, x + width, x + width, x + width - bevel, x + bevel, x, x]
     ys = [y, y, y + bevel, y + height - bevel, y + height, y + height, y + height - bevel, y + bevel]
     return np.c_[xs, ys]
-
-
-def letters(words: str, size: float) -> np.ndarray:
-    """Words as one outline, centred on the origin. Its contours are joined by bridges of no width."""
-    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
-    context.select_font_face("DejaVu Sans Condensed", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-    context.set_font_size(100)
-    context.text_path(words)
-    outline = [(0, 0)]
-    for kind, point in context.copy_path_flat():
-        if kind == cairo.PATH_MOVE_TO:
-            start = point
-        outline += [start, (0, 0)] if kind == cairo.PATH_CLOSE_PATH else [point]
-    return (np.array(outline) - (context.text_extents(words).x_advance / 2, 0)) * size / 100
 
 
 def distances(line: np.ndarray) -> np.ndarray:

@@ -1,4 +1,4 @@
-"""Pixel helpers of the figure rig: coverage masks, blending, noise, and the puffing of an outline into relief."""
+"""Pixel helpers of the figure rig: coverage masks, noise, and the puffing of an outline into relief."""
 
 import cairo
 import numpy as np
@@ -6,32 +6,10 @@ from PIL import Image
 from scipy import ndimage, sparse
 from scipy.sparse.linalg import spsolve
 
+from pictures.kit import blur, resize
+
 RELIEF_CELLS = 7000
 RELIEF_MARGIN = 5
-
-
-def rgb(code: str) -> np.ndarray:
-    """A hexadecimal colour in linear light."""
-    return (np.array(list(bytes.fromhex(code)), "f4") / 255) ** 2.2
-
-
-def mix(under, over, amount):
-    return under + (over - under) * amount[..., None]
-
-
-def step(low, high, value):
-    t = np.clip((value - low) / (high - low), 0, 1)
-    return t * t * (3 - 2 * t)
-
-
-def blur(field, radius):
-    return ndimage.gaussian_filter(field, (radius, radius, 0)[: field.ndim], truncate=3)
-
-
-def resize(field, size, method=Image.BICUBIC):
-    if field.ndim == 3:
-        return np.dstack([resize(channel, size, method) for channel in np.moveaxis(field, 2, 0)])
-    return np.array(Image.fromarray(field.astype("f4")).resize(size, method))
 
 
 def mottle(random, shape, blob: float) -> np.ndarray:
@@ -41,7 +19,7 @@ def mottle(random, shape, blob: float) -> np.ndarray:
     for octave in range(4):
         cell = blob / 2.1**octave
         coarse = random.normal(size=(int(height / cell / 1.3) + 2, int(width / cell) + 2))
-        total += resize(coarse, (width, height)) * 0.55**octave
+        total += resize(coarse, width, height, Image.BICUBIC) * 0.55**octave
     return total / total.std()
 
 

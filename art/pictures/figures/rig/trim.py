@@ -2,8 +2,10 @@
 
 import numpy as np
 
+from pictures.kit import unit
+
 from .figure import Figure, Stuff
-from .paths import Curves, curve, curves, distances, oval, ribbon, slab, spaced, spline, unit
+from .paths import Curves, curve, curves, distances, oval, ribbon, slab, spaced, spline
 
 STEEL = Stuff("9aa6aa", gloss=1)
 

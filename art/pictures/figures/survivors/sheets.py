@@ -5,11 +5,12 @@ from pathlib import Path
 import numpy as np
 from PIL import Image, ImageOps
 
+from pictures.kit import mix, rgb, step
 from recipes import recipe, stream
 
 from ..rig.figure import Figure
 from ..rig.lighting import Light, render, save_sprite
-from ..rig.raster import mix, mottle, rgb, step
+from ..rig.raster import mottle
 
 FULL_FIGURE = (0, 0, 383, 720)
 PORTRAIT_PIXELS = 600

@@ -24,7 +24,7 @@ def stranger(f):
             f.pen("36,60 38,90 28,114 | 8,18 22,30 30,44 | 34,112 20,124 6,130", 0.6, fold=2)
         f.part(COAT, symmetric("0,28 18,35 31,64 30,96 14,117 0,126!"), line=0.8, cast=1)
         flat(f, "0a1014", symmetric("0,33 16,39 27,65 26,94 12,112 0,120!"), line=0.7)
-        f.lettering("?", 0, 96, 56, "e8843c")
+        f.stencil("?", 0, 96, 56, "e8843c")
 
 
 @recipe("images/avatar_unknown_1.jpg")
