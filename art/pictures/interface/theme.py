@@ -33,6 +33,7 @@ def tape(ink: Canvas, width: float, height: float, colour: str, sunk: float = 0)
     with ink.at(0.8, 2):
         ink.flat(outline, INK)
     with ink.at(0, sunk):
+        ink.line(outline, 2.2)  # an even edge, since the pen's wobble would show once the middle is stretched
         ink.solid(outline, colour, 2)
         with ink.within(outline):
             ink.paint(rules(0, 9, width, 0, 6, (0, 4.3)), BONE, 0.13, width=0.8)
@@ -136,9 +137,9 @@ def widget_sheet(out: Path) -> None:
     sheet = Image.new("RGBA", (512, 512))
     for frames, draw in PIECES:
         width, height = len(frames[-1]) * FRAME, len(frames) * FRAME
-        ink = Canvas(f"widget {frames}", width, height, zoom=1, pen=1.4)
+        ink = Canvas(f"widget {frames}", width, height, zoom=4, pen=1.5)
         draw(ink, width, height)
-        piece = ink.finish(0, grime=0)
+        piece = ink.finish(0, grime=0).resize((width, height), Image.LANCZOS)
         for y, numbers in enumerate(frames):
             for x, number in enumerate(numbers):
                 top, left = divmod(number - 1, FRAMES_PER_ROW)
