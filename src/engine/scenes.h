@@ -55,6 +55,9 @@ public:
     /// From the moment a change is asked for until its show has run. Touches reach no scene meanwhile.
     bool changing() const { return request_ || inTransition_; }
 
+    /// The group of all views while they are changing, else null.
+    const DisplayObject* untouchable() const { return changing() ? layer_.get() : nullptr; }
+
     /// For the engine, between events: starts a change that was asked for and frees removed scenes.
     void settle();
 
@@ -73,6 +76,7 @@ private:
     };
 
     void begin(const Request& request);
+    void finish(const std::string& previous);
     Loaded& load(const std::string& name);
     void unload(const std::string& name);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/geometry.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -11,6 +13,11 @@ namespace duskhold::platform {
 
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    Pixel premultiplied() const {
+        const auto scaled = [this](int value) { return static_cast<std::uint8_t>((value * a + 127) / 255); };
+        return {scaled(r), scaled(g), scaled(b), a};
+    }
 
     friend bool operator==(Pixel, Pixel) = default;
 };
@@ -31,8 +38,12 @@ public:
 
     int width() const;
     int height() const;
+    Size size() const { return {static_cast<double>(width()), static_cast<double>(height())}; }
     Pixel* row(int y);
     const Pixel* row(int y) const;
+
+    /// Copies another bitmap in, with its top left corner there.
+    void paste(const Bitmap& other, int x, int y);
 
     /// Multiplies each colour by its opacity, so that filtering leaves no fringe around transparent parts.
     void premultiply();

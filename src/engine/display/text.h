@@ -45,6 +45,7 @@ private:
 
     std::vector<TextLine>& lines() const;
     double linePitch() const;
+    void drawLine(Canvas& canvas, const Transform& toPixels, TextLine& line, Point topLeft, double opacity) const;
 
     std::string text_;
     TextStyle style_;

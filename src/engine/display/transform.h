@@ -6,6 +6,8 @@
 
 namespace duskhold {
 
+Box boxAround(const std::array<Point, 4>& corners);
+
 /// An affine map of the plane: p goes to xAxis * p.x + yAxis * p.y + origin.
 struct Transform {
     Point xAxis{1, 0};
@@ -21,7 +23,7 @@ struct Transform {
     std::array<Point, 4> corners(const Box& box) const;
 
     /// The upright box around the mapped box.
-    Box around(const Box& box) const;
+    Box around(const Box& box) const { return boxAround(corners(box)); }
 
     /// A map that flattens the plane has no inverse: every point then comes back as not-a-number, inside no box.
     Transform inverse() const;

@@ -25,6 +25,9 @@ public:
         bool alive() const { return !finished && !owner.expired(); }
     };
 
+    /// Six frames make 100 ms, whatever the last bit of a sum says.
+    static constexpr Millis tolerance{0.001};
+
     Millis now() const { return frameTime * static_cast<double>(frame_); }
 
     /// Moves on one frame and runs what is due, earliest first. A job added meanwhile waits for the next frame.

@@ -1,0 +1,139 @@
+#include "engine/display/text.h"
+
+#include "base/text.h"
+#include "engine/display/canvas.h"
+#include "engine/display/fonts.h"
+#include "engine/engine.h"
+
+namespace duskhold {
+namespace {
+
+/// Beyond this a raster is stretched: no card takes a much wider texture.
+constexpr double widestRaster = 8000;
+
+using Measure = std::function<double(const std::string&)>;
+
+/// Takes as much off the front of a word as fits on a line, and at least one character.
+std::string takeWhatFits(std::string& word, double width, const Measure& measure) {
+    std::size_t length = 0;
+    for (std::size_t end = 1; end <= word.size(); ++end) {
+        if (end < word.size() && (word[end] & 0xC0) == 0x80)
+            continue;
+        if (length > 0 && measure(word.substr(0, end)) > width)
+            break;
+        length = end;
+    }
+    std::string head = word.substr(0, length);
+    word.erase(0, length);
+    return head;
+}
+
+/// Breaks at blanks, and inside a word only when it is wider than a whole line.
+std::vector<std::string> wrapParagraph(const std::string& paragraph, double width, const Measure& measure) {
+    std::vector<std::string> lines;
+    double used = 0;
+    for (std::string& word : split(paragraph, " ")) {
+        const double needed = used + measure(" ") + measure(word);
+        if (!lines.empty() && (needed <= width || word.empty())) {
+            lines.back() += ' ' + word;
+            used = needed;
+            continue;
+        }
+        do
+            lines.push_back(measure(word) <= width ? std::exchange(word, {}) : takeWhatFits(word, width, measure));
+        while (!word.empty());
+        used = measure(lines.back());
+    }
+    for (std::string& line : lines)
+        line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+}
+
+double shareBefore(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
+}
+
+} // namespace
+
+Text::Text(Engine& engine, std::string text, TextStyle style) : Figure(engine), text_(std::move(text)), style_(style) {
+    fill = style.color;
+}
+
+void Text::setText(std::string text) {
+    if (text != text_)
+        lines_.clear();
+    text_ = std::move(text);
+}
+
+void Text::setFontSize(double size) {
+    style_.size = size;
+    lines_.clear();
+}
+
+void Text::squeezeTo(double maxWidth) {
+    if (const double width = size().width; width * xScale > maxWidth)
+        xScale = maxWidth / width;
+}
+
+Size Text::size() const {
+    const double height =
+        engine().fonts().lineHeight(style_.font) * style_.size + linePitch() * static_cast<double>(lines().size() - 1);
+    return {style_.width ? *style_.width : std::ranges::max_element(lines(), {}, &TextLine::width)->width, height};
+}
+
+std::vector<Text::TextLine>& Text::lines() const {
+    if (!lines_.empty())
+        return lines_;
+    const Measure measure = [this](const std::string& text) {
+        return engine().fonts().width(style_.font, text) * style_.size;
+    };
+    for (const std::string& paragraph : split(text_, "\n"))
+        for (const std::string& line :
+             style_.width ? wrapParagraph(paragraph, *style_.width, measure) : std::vector{paragraph})
+            lines_.push_back({line, measure(line), nullptr});
+    return lines_;
+}
+
+double Text::linePitch() const {
+    return engine().fonts().lineHeight(style_.font) * style_.size * style_.lineSpacing;
+}
+
+void Text::draw(Canvas& canvas, const Transform& toPixels, double opacity) const {
+    const Box box = *localBounds();
+    double top = box.y;
+    for (TextLine& line : lines()) {
+        const Box place{box.x + (box.width - line.width) * shareBefore(style_.align), top, line.width, 2 * style_.size};
+        if (line.width > 0 && toPixels.around(place).overlaps(canvas.clip()))
+            drawLine(canvas, toPixels, line, place.topLeft(), opacity);
+        top += linePitch();
+    }
+}
+
+void Text::drawLine(Canvas& canvas, const Transform& toPixels, TextLine& line, Point topLeft, double opacity) const {
+    Fonts& fonts = engine().fonts();
+    const double zoom = std::min(toPixels.yAxis.length(), widestRaster / line.width);
+    const double pixelSize = std::max(1.0, std::round(style_.size * zoom * 4) / 4);
+    if (!line.raster || line.raster->pixelSize != pixelSize)
+        line.raster = fonts.rasterise(style_.font, line.text, pixelSize);
+
+    // One texel to a pixel, unless the raster had to be kept small.
+    const double unit = zoom < toPixels.yAxis.length() ? style_.size / pixelSize : 1 / zoom;
+    const LineRaster& raster = *line.raster;
+    const Size size{raster.size.width * unit, raster.size.height * unit};
+    const Box box{topLeft.x + (line.width - size.width) * shareBefore(style_.align),
+                  topLeft.y + fonts.ascent(style_.font) * style_.size - raster.baseline * unit, size.width,
+                  size.height};
+
+    const auto paint = [&](double offset, Color color) {
+        std::array<Point, 4> corners = toPixels.corners({box.x + offset, box.y + offset, box.width, box.height});
+        const Point ontoPixelGrid = Point{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
+        for (Point& corner : corners)
+            corner = corner + ontoPixelGrid;
+        canvas.quad(line.raster, {0, 0, 1, 1}, corners, faded(color, opacity), blend);
+    };
+    if (style_.shadow != 0)
+        paint(style_.shadow, faded(black, fill.a));
+    paint(0, fill);
+}
+
+} // namespace duskhold
