@@ -51,9 +51,9 @@ public:
     /// Makes it a widget that Group::find, and a script, can ask for.
     std::string name;
 
-    // An event goes to the frontmost object under the finger, then to its groups, then to the next object behind,
-    // until a handler answers true. What is invisible or fully transparent is passed over. A handler may replace
-    // itself or remove its object.
+    // An event goes to the objects under the finger from front to back, each group after what it holds, until a
+    // handler answers true. What is invisible or fully transparent is passed over. A handler may replace itself or
+    // remove its object.
     std::function<bool(const Touch&)> onTouch;
 
     /// A touch that ended without having moved. It goes no further back than the object that took the touch's start.

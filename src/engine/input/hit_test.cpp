@@ -10,18 +10,16 @@ void forEachShownChild(Group& group, Visit visit) {
             visit(**child);
 }
 
-void collectHits(Group& group, Point local, const DisplayObject* passedOver, std::vector<DisplayObject*>& hits) {
-    if (group.clip && !group.clip->contains(local))
-        return;
-    forEachShownChild(group, [&](DisplayObject& child) {
-        if (&child == passedOver)
-            return;
-        const Point inChild = child.toParent().inverse()(local);
-        if (auto* inner = dynamic_cast<Group*>(&child))
-            collectHits(*inner, inChild, passedOver, hits);
-        if (child.hits(inChild))
-            hits.push_back(&child);
-    });
+void collectHits(DisplayObject& object, Point local, const DisplayObject* passedOver, Receivers& found) {
+    const std::size_t before = found.size();
+    if (auto* group = dynamic_cast<Group*>(&object); group && (!group->clip || group->clip->contains(local))) {
+        forEachShownChild(*group, [&](DisplayObject& child) {
+            if (&child != passedOver)
+                collectHits(child, child.toParent().inverse()(local), passedOver, found);
+        });
+    }
+    if (found.size() > before || object.hits(local))
+        found.push_back(handleOf(object));
 }
 
 void collectVisible(DisplayObject& object, Receivers& found) {
@@ -33,14 +31,9 @@ void collectVisible(DisplayObject& object, Receivers& found) {
 } // namespace
 
 Receivers receiversAt(Group& root, Point position, const DisplayObject* passedOver) {
-    std::vector<DisplayObject*> hits;
-    collectHits(root, position, passedOver, hits);
-
-    Receivers receivers;
-    for (DisplayObject* object : hits)
-        for (; object && std::ranges::find(receivers, handleOf(*object)) == receivers.end(); object = object->parent())
-            receivers.push_back(handleOf(*object));
-    return receivers;
+    Receivers found;
+    collectHits(root, position, passedOver, found);
+    return found;
 }
 
 Receivers visibleObjects(Group& root) {

@@ -6,8 +6,8 @@ namespace duskhold {
 
 using Receivers = std::vector<Handle<DisplayObject>>;
 
-/// Who is asked about an event at this point, in order: each object under it from front to back, followed by those
-/// of its groups that were not named yet. `passedOver`, with all it holds, is left out.
+/// The objects under this point from front to back, each group after what it holds. `passedOver`, with all it holds,
+/// is left out.
 Receivers receiversAt(Group& root, Point position, const DisplayObject* passedOver = nullptr);
 
 /// Every visible object, from front to back, each group after what it holds.

@@ -1,0 +1,139 @@
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/display/text.h"
+#include "platform/files.h"
+#include "support/engine_fixture.h"
+
+namespace duskhold {
+namespace {
+
+using platform::Bitmap;
+
+struct OwnAssets {
+    TemporaryFolder assets;
+};
+
+/// One pixel to two content units.
+class Drawing : protected OwnAssets, public EngineFixture {
+protected:
+    Drawing() : EngineFixture({.assets = assets.path(), .pixels = {640, 360}}) {
+        Bitmap paper(4, 4);
+        for (int y = 0; y < 4; ++y)
+            std::fill_n(paper.row(y), 4, platform::Pixel{200, 200, 200, 255});
+        EXPECT_TRUE(paper.savePng(assets / "paper.png"));
+    }
+
+    void expectColor(const Bitmap& frame, Point at, std::array<int, 3> expected) {
+        const platform::Pixel pixel = frame.row(int(at.y / 2))[int(at.x / 2)];
+        const std::array<int, 3> actual{pixel.r, pixel.g, pixel.b};
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(actual[channel], expected[channel], 2) << "at " << at.x << ", " << at.y;
+    }
+};
+
+TEST_F(Drawing, BlendsTintsAndFades) {
+    const struct {
+        Blend blend;
+        Color tint;
+        double alpha;
+        std::array<int, 3> expected;
+    } cases[] = {
+        {Blend::Normal, white, 1, {200, 200, 200}},     {Blend::Normal, {1, 0.5, 0}, 1, {200, 100, 0}},
+        {Blend::Normal, white, 0.25, {125, 125, 125}},  {Blend::Additive, {1, 0.5, 0}, 1, {255, 200, 100}},
+        {Blend::Additive, white, 0.5, {200, 200, 200}}, {Blend::Screen, {1, 0.5, 0}, 1, {222, 161, 100}},
+        {Blend::Screen, white, 0.5, {161, 161, 161}},
+    };
+    stage->add<Rect>(Box{0, 0, 1280, 720}, Color{100 / 255.0, 100 / 255.0, 100 / 255.0});
+    for (double x = 0; const auto& each : cases) {
+        const auto group = stage->add<Group>();
+        group->alpha = each.alpha;
+        const auto image = group->add<Image>("paper.png", Box{x += 100, 0, 100, 100});
+        image->blend = each.blend;
+        image->fill = each.tint;
+    }
+
+    const Bitmap frame = pilot.render();
+    for (double x = 50; const auto& each : cases)
+        expectColor(frame, {x += 100, 50}, each.expected);
+}
+
+TEST_F(Drawing, ShapesCoverTheirOutlineAndGroupsClip) {
+    stage->add<Circle>(Point{100, 100}, 100, Color{1, 0, 0});
+    stage->add<Line>(Point{300, 0}, Point{500, 200}, Color{0, 1, 0}, 20);
+    const auto window = stage->add<Group>();
+    window->moveTo({600, 0});
+    window->clip = Box{0, 0, 100, 200};
+    window->add<Rect>(Box{0, 0, 200, 200}, Color{0, 0, 1}, 60);
+
+    const Bitmap frame = pilot.render();
+    expectColor(frame, {40, 40}, {255, 0, 0});
+    expectColor(frame, {400, 100}, {0, 255, 0});
+    expectColor(frame, {690, 100}, {0, 0, 255});
+    for (const Point outside : {Point{20, 20}, {440, 100}, {604, 4}, {710, 100}})
+        expectColor(frame, outside, {0, 0, 0});
+}
+
+TEST_F(Drawing, AFadeGoesThroughBlackAndACrossFadeDoesNot) {
+    for (const auto& [name, color] : {std::pair{"red", Color{1, 0, 0}}, {"blue", Color{0, 0, 1}}}) {
+        engine.scenes().add(name, [color = color](Handle<Group> view) {
+            view->add<Rect>(Box{0, 0, 1280, 720}, color);
+            return std::make_unique<Scene>();
+        });
+    }
+    const auto halfwayTo = [&](const char* name, Transition::Effect effect) {
+        engine.scenes().gotoScene(name, {effect, 1s});
+        pilot.wait(500ms);
+        Bitmap frame = pilot.render();
+        pilot.waitForScene(name);
+        return frame;
+    };
+    halfwayTo("red", Transition::Effect::Fade);
+    expectColor(halfwayTo("blue", Transition::Effect::CrossFade), screenCenter, {127, 0, 127});
+    expectColor(halfwayTo("red", Transition::Effect::Fade), screenCenter, {0, 0, 0});
+}
+
+TEST_F(Drawing, APictureThatIsMissingBrokenOrOutsideTheAssetsIsNothing) {
+    ASSERT_FALSE(platform::writeFile(assets / "broken.png", "\x89PNG and then nonsense"));
+    for (const std::string& file :
+         {std::string("missing.png"), std::string("broken.png"), (assets / "paper.png").string()})
+        EXPECT_FALSE(stage->add<Image>(file)->loaded()) << file;
+}
+
+TEST_F(Drawing, TextWrapsInsideItsBoxEvenWhenOneWordIsTooLong) {
+    const TextStyle style{.size = 40, .width = 300, .align = Align::Center};
+    const double oneLine = stage->add<Text>("", style)->size().height;
+    const auto text = stage->add<Text>("The dead walk \u2190 " + std::string(30, 'W'), style);
+    text->moveTo(screenCenter);
+    EXPECT_GE(text->size().height, 4 * oneLine);
+
+    const Bitmap frame = pilot.render();
+    int inked = 0;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (frame.row(y)[x].r > 128) {
+                ++inked;
+                ASSERT_TRUE(text->bounds().contains({2.0 * x + 1, 2.0 * y + 1}));
+            }
+        }
+    }
+    EXPECT_GT(inked, 1000);
+}
+
+TEST_F(Drawing, AStillScreenDrawsTheSameListAndLetsTheLoopSleep) {
+    const auto text = stage->add<Text>("Still", TextStyle{});
+    text->moveTo(screenCenter);
+    stage->after(10s, [text] { text->setText("Stirring"); });
+
+    platform::DrawList before, after;
+    engine.draw(before);
+    EXPECT_EQ(engine.idleFrames(), 599);
+    pilot.wait(9s);
+    engine.draw(after);
+    EXPECT_TRUE(before == after);
+    pilot.wait(1s);
+    engine.draw(after);
+    EXPECT_FALSE(before == after);
+}
+
+} // namespace
+} // namespace duskhold
