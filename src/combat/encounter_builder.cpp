@@ -1,0 +1,117 @@
+#include "combat/encounter_builder.h"
+
+#include "base/number.h"
+#include "base/random.h"
+#include "combat/arena.h"
+#include "rules/combat_hand_off.h"
+#include "rules/data/game_data.h"
+#include "rules/presenter.h"
+#include "rules/tuning.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+namespace {
+
+constexpr double minimumBudget = 6;
+constexpr int normalBackgrounds = 8;
+
+double costOf(const Monster& monster) {
+    return monster.DifficultyRating * monsterDifficultyMultiplier;
+}
+
+} // namespace
+
+FightPlan EncounterBuilder::plan(const CombatHandOff& handOff) {
+    if (handOff.combatStartValue < 1)
+        presenter_.printAndPop("combat: !ERROR!: combatStartValue is NULL or <1: " +
+                               numberText(handOff.combatStartValue));
+    else if (!handOff.combatStartType)
+        presenter_.printAndPop("combat: !ERROR!: Unknown combatStartType: nil");
+    else if (handOff.combatStartType == CombatStartType::Template)
+        return startTemplateCombat(handOff.combatStartValue);
+    else if (handOff.combatStartType == CombatStartType::Generated)
+        return startGeneratedCombat(handOff.combatStartValue, handOff.combatEndValue);
+    return {};
+}
+
+FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
+    const auto row = std::ranges::find(data_.combatTemplates, templateID, &CombatTemplate::TrackingID);
+    if (row == data_.combatTemplates.end()) {
+        presenter_.printAndPop(
+            fmt::format("startTemplateCombat: !!!ERROR!!!: No match found in template list for template#{}!",
+                        numberText(templateID)));
+        return {};
+    }
+    if (row->CombatTemplateHasMonster.empty()) {
+        presenter_.printAndPop(
+            fmt::format("startTemplateCombat: !!!ERROR!!!: Matched template #{} has no monsters!", row->TrackingID));
+        return {.currentTemplate = &*row};
+    }
+
+    FightPlan plan{
+        .currentTemplate = &*row, .templateBackground = row->CombatBackground, .templateMusic = row->CombatMusic};
+    for (const TemplateMonster& entry : row->CombatTemplateHasMonster) {
+        const auto monster = std::ranges::find(data_.monsters, entry.MonsterID, &Monster::MonsterID);
+        if (monster == data_.monsters.end())
+            continue;
+        SpawnOrder order{&*monster, entry.StartDistance};
+        if (entry.StartX)
+            order.startX = *entry.StartX / 100 * arena_.visible.width + arena_.visible.x;
+        plan.listOfMonsters.push_back(order);
+    }
+    return plan;
+}
+
+FightPlan EncounterBuilder::startGeneratedCombat(double levelCap, double budget) {
+    if (budget < minimumBudget || levelCap < 1) {
+        presenter_.print(fmt::format("startGeneratedCombat: WARNING: raising budget {} or level cap {} to its minimum",
+                                     budget, levelCap));
+        budget = std::max(budget, minimumBudget);
+        levelCap = std::max(levelCap, 1.0);
+    }
+    std::vector<const Monster*> candidates = candidatesFor(levelCap, budget);
+    if (candidates.empty())
+        return {};
+
+    FightPlan plan;
+    const auto enlist = [&](const Monster* monster) {
+        budget -= costOf(*monster);
+        plan.listOfMonsters.push_back({monster});
+    };
+    // The catalogue runs from weak to strong, so every fight is led by the worst that it can afford.
+    enlist(candidates.back());
+    while (budget >= minimumBudget && !candidates.empty()) {
+        const Monster* drawn = random_.pick(candidates);
+        if (costOf(*drawn) <= budget)
+            enlist(drawn);
+        else
+            std::erase(candidates, drawn);
+    }
+    return plan;
+}
+
+std::string EncounterBuilder::chooseBackground(const FightPlan& plan) {
+    const std::string& name = plan.templateBackground;
+    if (name.empty())
+        return fmt::format("image_background_combat_normal_{}.jpg", random_.between(1, normalBackgrounds));
+    if (name == "boss" || name == "boss2" || name == "finalboss")
+        return fmt::format("image_background_combat_{}.jpg", name);
+    return name;
+}
+
+std::vector<const Monster*> EncounterBuilder::candidatesFor(double levelCap, double budget) {
+    std::vector<const Monster*> candidates;
+    for (const Monster& monster : data_.monsters) {
+        if (monster.DifficultyLevel > levelCap || costOf(monster) > budget)
+            continue;
+        if (costOf(monster) > 0)
+            candidates.push_back(&monster);
+        else // A monster that costs nothing would never use the budget up.
+            presenter_.printAndPop(fmt::format(
+                "startGeneratedCombat: !!!ERROR!!!: Monster #{} needs a DifficultyRating above 0!", monster.MonsterID));
+    }
+    return candidates;
+}
+
+} // namespace duskhold

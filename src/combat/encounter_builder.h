@@ -1,0 +1,48 @@
+#pragma once
+
+#include "combat/monster.h"
+
+#include <string>
+#include <vector>
+
+namespace duskhold {
+
+class Presenter;
+struct CombatHandOff;
+struct CombatTemplate;
+struct GameData;
+
+/// Who a fight is against.
+struct FightPlan {
+    std::vector<SpawnOrder> listOfMonsters;
+    const CombatTemplate* currentTemplate = nullptr; ///< The row of a scripted fight.
+    std::string templateBackground;
+    std::string templateMusic;
+};
+
+/// Plans a fight from a template or from a budget. Whatever it refuses it reports, and leaves the plan without
+/// monsters, so that the fight is won at its first step and the story can go on.
+class EncounterBuilder {
+public:
+    EncounterBuilder(const GameData& data, const Arena& arena, Random& random, Presenter& presenter)
+        : data_(data), arena_(arena), random_(random), presenter_(presenter) {}
+
+    /// The fight that has been asked for.
+    FightPlan plan(const CombatHandOff& handOff);
+
+    FightPlan startTemplateCombat(double templateID);
+    FightPlan startGeneratedCombat(double levelCap, double budget);
+
+    /// The file name of the plan's backdrop; one of the eight ordinary ones unless its template names another.
+    std::string chooseBackground(const FightPlan& plan);
+
+private:
+    std::vector<const Monster*> candidatesFor(double levelCap, double budget);
+
+    const GameData& data_;
+    const Arena& arena_;
+    Random& random_;
+    Presenter& presenter_;
+};
+
+} // namespace duskhold

@@ -1,0 +1,50 @@
+#include "combat/fight.h"
+
+#include "rules/changer.h"
+#include "rules/session.h"
+#include "rules/tuning.h"
+
+namespace duskhold {
+
+void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters) {
+    for (const SpawnOrder& order : listOfMonsters) {
+        fight.allMonsters.push_back(spawnMonster(order, ++fight.spawnCount, fight.arena, fight.random));
+        fight.monsterGroups.push_back(&fight.allMonsters.back());
+    }
+}
+
+void removeAllMonsters(Fight& fight) {
+    fight.lastTarget = nullptr;
+    fight.monsterGroups.clear();
+    fight.allMonsters.clear();
+}
+
+bool killPlayer(Fight& fight) {
+    if (fight.engineStop)
+        return false;
+    fight.playerDead = fight.engineStop = true;
+    return true;
+}
+
+CombatEndType endCombat(Fight& fight, Changer& changer) {
+    if (fight.pendingFirearmsPoints > 0)
+        changer.makeChange({"firearms", fight.pendingFirearmsPoints});
+    if (fight.pendingMeleePoints > 0)
+        changer.makeChange({"melee", fight.pendingMeleePoints});
+
+    Survivor& survivor = fight.session.survivor;
+    survivor.mentalHealth -= fight.playerDead ? psycheLossForFailedCombat : psycheLossForSuccessfulCombat;
+    if (survivor.mentalHealth < 0)
+        survivor.mentalHealth = 1;
+
+    if (!fight.playerDead) {
+        // A blast may have landed after the last monster fell.
+        survivor.physicalHealth = std::max(survivor.physicalHealth, 1.0);
+        return CombatEndType::Win;
+    }
+    ++fight.session.stats.defeated;
+    survivor.physicalHealth = 1;
+    return CombatEndType::Lose;
+}
+
+} // namespace duskhold
