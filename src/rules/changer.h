@@ -11,7 +11,6 @@ namespace duskhold {
 class Presenter;
 class SessionManager;
 struct CombatHandOff;
-struct Gauge;
 struct PlayState;
 struct SessionRecord;
 
@@ -42,18 +41,21 @@ public:
     const std::string& responseMessage() const { return responseMessage_; }
 
 private:
+    /// Supplies, health or psyche: a quantity whose cap the game can move.
+    struct Resource;
+
     SessionRecord& session();
     void addChangeIcon(std::string_view label, std::string_view picture, double amount);
 
-    void changeQuantity(std::string_view word, double amount);
+    bool changeQuantity(std::string_view word, double amount);
+    void changeBounded(double& value, double cap, double amount, std::string_view label, std::string_view picture);
     void changeSupplies(double amount);
-    void changeGauge(const Gauge& gauge, double amount);
-    void changeSkill(Skill skill, double amount);
     void spendBombs(double amount);
     void changeSkillCap(Skill skill, double amount);
-    void changeGaugeCap(const Gauge& gauge, double amount);
+    void changeResourceCap(const Resource& resource, double amount);
     bool startEnding(const Value& number);
     void setFlag(const ChangeRecord& record);
+    bool refuse(std::string_view message);
 
     SessionManager& sessions_;
     CombatHandOff& handOff_;

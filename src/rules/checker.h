@@ -30,14 +30,18 @@ public:
 private:
     /// The outcome of one test, and what to tell the player about it, if anything.
     struct Verdict {
-        bool passed = false;
+        CheckResult result;
         std::string notice;
+
+        /// With the notice "`subject` PASSED" or "`subject` FAILED".
+        static Verdict of(std::string_view subject, bool passed);
     };
 
-    Verdict hasMinimum(const ConditionRecord& condition);
-    Verdict checkEvent(const ConditionRecord& condition);
-    Verdict challengeSkill(const ConditionRecord& condition);
-    CheckResult passesCombat(const ConditionRecord& condition, CheckType checkType);
+    Verdict test(const ConditionRecord& condition, CheckType checkType);
+    Verdict hasMinimum(const std::string& item, double minimum);
+    Verdict challengeSkill(const std::string& item, double level);
+    Verdict checkEvent(const std::string& flag, const std::string& expected);
+    Verdict passesCombat(const std::string& item, const std::string& value);
     Verdict error(std::string_view message);
 
     SessionManager& sessions_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace duskhold {
@@ -15,8 +14,5 @@ struct SessionLayout {
 };
 
 SessionLayout deriveSessionLayout(const GameData& data);
-
-/// Whether a change item names something other than a flag.
-bool isChangeWord(std::string_view item);
 
 } // namespace duskhold

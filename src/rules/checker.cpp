@@ -1,0 +1,156 @@
+#include "rules/checker.h"
+
+#include "base/number.h"
+#include "base/random.h"
+#include "rules/fight_request.h"
+#include "rules/named_sound.h"
+#include "rules/play_state.h"
+#include "rules/presenter.h"
+#include "rules/session_manager.h"
+#include "rules/tuning.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace duskhold {
+
+namespace {
+
+constexpr FightErrors fightErrors{
+    .notANumber = "checkEventCondition: !ERROR! -> Fight value was not a number = ",
+    .wrongPartCount = "checker:checkEventCondition:ByDifficulty: !!!ERROR!!!: Incorrect number of values in split "
+                      "string for ByDifficulty combat, found ",
+    .badDifficulty = "checker:checkEventCondition:ByDifficulty: !!!ERROR!!!: Difficulty value was not easy, med, hard, "
+                     "or appropriate number! Found: ",
+};
+
+double skillWithGear(const SessionRecord& session, Skill skill) {
+    return session.survivor.skills[skill] + skillItemBonuses(session, skill);
+}
+
+/// 75% at par. A point short costs four times what a point to spare gives, and nothing is ever certain.
+double challengeChance(double lead) {
+    return std::clamp(75 + (lead < 1 ? 4 * lead : lead), 5.0, 95.0);
+}
+
+} // namespace
+
+Checker::Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, Random& random,
+                 Presenter& presenter)
+    : sessions_(sessions), handOff_(handOff), play_(play), random_(random), presenter_(presenter) {}
+
+CheckResult Checker::checkEventCondition(const ConditionRecord& condition, CheckType checkType) {
+    const Verdict verdict = test(condition, checkType);
+    if (checkType == CheckType::Success && !verdict.notice.empty())
+        presenter_.printMessage(verdict.notice,
+                                verdict.result == CheckResult::Passed ? NoticeColor::Green : NoticeColor::Red);
+    return verdict.result;
+}
+
+Checker::Verdict Checker::Verdict::of(std::string_view subject, bool passed) {
+    return {passed ? CheckResult::Passed : CheckResult::Failed,
+            fmt::format("{} {}", subject, passed ? "PASSED" : "FAILED")};
+}
+
+Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType checkType) {
+    const auto& [kind, item, value] = condition;
+    if (kind.empty())
+        return error("CTyp is NULL");
+    if (item.empty())
+        return error("CItm is NULL");
+    if (value.empty())
+        return error("CVal is NULL");
+
+    if (kind == "HasMinimum" || kind == "ChallengeSkill") {
+        const auto level = parseNumber(value);
+        if (!level)
+            return error("CVal is not a number = " + value);
+        return kind == "HasMinimum" ? hasMinimum(item, *level) : challengeSkill(item, *level);
+    }
+    if (kind == "CheckEvent")
+        return checkEvent(item, value);
+    if (kind == "PassesCombat")
+        return checkType == CheckType::Success ? passesCombat(item, value)
+                                               : error("PassesCombat cannot be a condition to view");
+    if (kind == "PlaySound") {
+        playNamedSound(presenter_, value, "checkEventCondition");
+        return {CheckResult::Passed};
+    }
+    return error("CTyp not recognized -> " + kind);
+}
+
+Checker::Verdict Checker::hasMinimum(const std::string& item, double minimum) {
+    SessionRecord& session = sessions_.session.value();
+    const bool enoughC4 = std::floor(session.explosivesMinor) >= minimum;
+    const bool enoughTnt = std::floor(session.explosivesMajor) >= minimum;
+
+    if (item == "daysLeft")
+        return session.daysLeft >= minimum ? Verdict{CheckResult::Passed}
+                                           : Verdict::of("Minimum days left check", false);
+    if (item == "daysPlayed")
+        return Verdict::of("Minimum days played check", session.daysPlayed >= minimum);
+    if (item == "supplies")
+        return Verdict::of("Minimum supplies check", std::floor(session.supplies) >= minimum * supplyLossMultiplier);
+    if (item == "physicalHealth")
+        return Verdict::of("Physical health check", session.survivor.physicalHealth >= minimum);
+    if (item == "explosivesMinor")
+        return Verdict::of("Minimum C4 check", enoughC4);
+    if (item == "explosivesMajor")
+        return Verdict::of("Minimum TNT check", enoughTnt);
+    if (item == "bomb" || item == "bombs")
+        return enoughC4 ? Verdict{CheckResult::Passed} : Verdict::of("Minimum explosives check", enoughTnt);
+    if (item == "mentalHealth") {
+        const bool passed = session.survivor.mentalHealth >= minimum;
+        ++(passed ? session.stats.mentalHealthSuccess : session.stats.mentalHealthFail);
+        return Verdict::of("Mental health check", passed);
+    }
+    if (const auto skill = skillNamed(item)) {
+        const bool passed = skillWithGear(session, *skill) >= minimum;
+        if (passed)
+            ++session.stats.skillSuccess[*skill];
+        return Verdict::of(fmt::format("Minimum {} skill check", item), passed);
+    }
+    return error("HasMin.Item was not recognized = " + item);
+}
+
+Checker::Verdict Checker::challengeSkill(const std::string& item, double level) {
+    const auto skill = skillNamed(item);
+    if (!skill)
+        return error("ChallengeSkill.Item was not recognized = " + item);
+
+    SessionRecord& session = sessions_.session.value();
+    const double chance = challengeChance(skillWithGear(session, *skill) - level);
+    const bool passed = random_.between(1, 100) <= chance;
+    Verdict verdict = Verdict::of("Challenge to " + item, passed);
+    if (passed)
+        ++session.stats.skillSuccess[*skill];
+    else
+        verdict.notice += fmt::format(" ({}% chance)", numberText(chance));
+    return verdict;
+}
+
+Checker::Verdict Checker::checkEvent(const std::string& flag, const std::string& expected) {
+    const Value* value = sessions_.session.value().events.find(flag);
+    if (!value)
+        return error(fmt::format("CheckEvent.Item '_G.sessionManager.session.events.{}' was NULL in memory", flag));
+    return Verdict::of("Previous event completion check", value->text() == expected);
+}
+
+Checker::Verdict Checker::passesCombat(const std::string& item, const std::string& value) {
+    presenter_.print("checkEventCondition: Combat condition recognized!  Initiating combat!");
+    if (item != "ByTemplate" && item != "ByDifficulty")
+        return error("PassesCombat recognized, but invalid type provided = " + item);
+
+    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightErrors};
+    const bool started = item == "ByTemplate" ? fight.byTemplate(value) : fight.byDifficulty(value);
+    return {started ? CheckResult::Combat : CheckResult::Failed};
+}
+
+Checker::Verdict Checker::error(std::string_view message) {
+    presenter_.printAndPop(fmt::format("checkEventCondition: !ERROR! -> {}", message));
+    return {CheckResult::Failed};
+}
+
+} // namespace duskhold

@@ -1,0 +1,195 @@
+#include "rules/data/game_data.h"
+
+#include "rules/data/row.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace duskhold {
+
+namespace {
+
+void readEncounter(const Row& row, Encounter& encounter) {
+    encounter.EID = row.wholeNumber("EID");
+    encounter.WDesc = row.optionalText("WDesc");
+    encounter.FDesc = row.optionalText("FDesc");
+    encounter.ConditionToView = row.conditions("ConditionToView");
+    encounter.ConditionToSucceed = row.conditions("ConditionToSucceed");
+    encounter.ChangeOnSuccess = row.changes("ChangeOnSuccess", "COSItm", "COSMod");
+    encounter.ChangeOnFailure = row.changes("ChangeOnFailure", "COFItm", "COFMod");
+}
+
+Event readEvent(const Row& row) {
+    Event event;
+    readEncounter(row, event);
+    event.TID = row.wholeNumber("TID");
+    event.LID = row.wholeNumber("LID");
+    event.ENam = row.text("ENam");
+    event.IsU = row.optionalText("IsU") == "1";
+    event.IsS = row.optionalText("IsS") == "1";
+    event.Trig = row.number("Trig");
+    event.SEDone = row.text("SEDone");
+    event.SEView = row.text("SEView");
+    event.hasOptions = row.has("EventOption");
+    return event;
+}
+
+EventOption readEventOption(const Row& row) {
+    EventOption option;
+    readEncounter(row, option);
+    option.EOID = row.wholeNumber("EOID");
+    option.EONam = row.text("EONam");
+    return option;
+}
+
+Location readLocation(const Row& row) {
+    return {.LocationID = row.wholeNumber("LocationID"),
+            .ExploredName = row.text("ExploredName"),
+            .UnexploredName = row.text("UnexploredName"),
+            .ExploredDescription = row.text("ExploredDescription"),
+            .UnexploredDescription = row.text("UnexploredDescription"),
+            .Explored = row.text("Explored"),
+            .Found = row.text("Found"),
+            .Danger = row.text("Danger"),
+            .RequiredVehicle = row.text("RequiredVehicle"),
+            .xCoord = row.number("xCoord"),
+            .yCoord = row.number("yCoord"),
+            .BackgroundImage = row.optionalText("BackgroundImage")};
+}
+
+Item readItem(const Row& row) {
+    return {.ItemID = row.wholeNumber("ItemID"),
+            .ItemName = row.text("ItemName"),
+            .ItemDescription = row.text("ItemDescription"),
+            .ItemPicturePath = row.text("ItemPicturePath"),
+            .ItemOrder = row.wholeNumber("ItemOrder"),
+            .Type = row.text("Type"),
+            .Found = row.text("Found")};
+}
+
+TrainingOpportunity readTraining(const Row& row) {
+    return {.TrainingOpportunityID = row.wholeNumber("TrainingOpportunityID"),
+            .TrainingOpportunityName = row.text("TrainingOpportunityName"),
+            .TrainingOpportunityDescription = row.text("TrainingOpportunityDescription"),
+            .TrainMessage = row.text("TrainMessage"),
+            .Found = row.text("Found"),
+            .ConditionToSucceed = row.conditions("ConditionToSucceed"),
+            .ChangeOnSuccess = row.changes("ChangeOnSuccess", "COSItm", "COSMod")};
+}
+
+HomeImprovement readHomeImprovement(const Row& row) {
+    return {.HomeImprovementID = row.wholeNumber("HomeImprovementID"),
+            .ImprovementName = row.text("ImprovementName"),
+            .ImprovementDescription = row.text("ImprovementDescription"),
+            .ImprovementImagePath = row.text("ImprovementImagePath"),
+            .Found = row.text("Found"),
+            .ChangeOnSuccess = row.changes("ChangeOnSuccess", "ChangeOnSuccessItem", "ChangeOnSuccessModifier")};
+}
+
+Monster readMonster(const Row& row) {
+    return {.MonsterID = row.wholeNumber("MonsterID"),
+            .MonsterName = row.text("MonsterName"),
+            .Brain = row.text("Brain"),
+            .HealthLow = row.wholeNumber("HealthLow"),
+            .HealthHigh = row.wholeNumber("HealthHigh"),
+            .SpeedLow = row.wholeNumber("SpeedLow"),
+            .SpeedHigh = row.wholeNumber("SpeedHigh"),
+            .DamageLow = row.wholeNumber("DamageLow"),
+            .DamageHigh = row.wholeNumber("DamageHigh"),
+            .Skill = row.wholeNumber("Skill"),
+            .ImagePath = row.text("ImagePath"),
+            .DifficultyLevel = row.wholeNumber("DifficultyLevel"),
+            .DifficultyRating = row.number("DifficultyRating")};
+}
+
+CombatTemplate readCombatTemplate(const Row& row) {
+    CombatTemplate fight{.TrackingID = row.wholeNumber("TrackingID"),
+                         .CombatTitle = row.text("CombatTitle"),
+                         .CombatMessage = row.text("CombatMessage"),
+                         .CombatBackground = row.optionalText("CombatBackground"),
+                         .CombatMusic = row.optionalText("CombatMusic")};
+    for (const Row& monster : row.children("CombatTemplateHasMonster"))
+        fight.CombatTemplateHasMonster.push_back({monster.wholeNumber("MonsterID"),
+                                                  monster.optionalNumber("StartDistance"),
+                                                  monster.optionalNumber("StartX")});
+    return fight;
+}
+
+Ending readEnding(const Row& row) {
+    return {row.optionalText("EndingTitle"), row.optionalText("EndingDescription"),
+            row.optionalText("EndingBackground")};
+}
+
+/// Turns files into rows, and collects what is wrong with them.
+struct FileLoader {
+    const AssetReader& read;
+    FaultyRows faultyRows;
+    std::vector<std::string>& problems;
+
+    /// Empty when the file cannot be used.
+    pugi::xml_node open(const char* path, pugi::xml_document& document) const {
+        const auto content = read(path);
+        if (!content) {
+            problems.push_back(fmt::format("{}: the file cannot be read", path));
+            return {};
+        }
+        if (const auto parsed = document.load_buffer(content->data(), content->size()); !parsed) {
+            problems.push_back(fmt::format("{}: {} at byte {}", path, parsed.description(), parsed.offset));
+            return {};
+        }
+        const pugi::xml_node root = document.child("dataroot");
+        if (!root)
+            problems.push_back(fmt::format("{}: dataroot is missing", path));
+        return root;
+    }
+
+    template <class Record>
+    std::vector<Record> load(const char* path, const char* rowName, Record (*readRow)(const Row&)) const {
+        pugi::xml_document document;
+        std::vector<Record> records;
+        int rowNumber = 0;
+        for (const pugi::xml_node node : open(path, document).children(rowName)) {
+            ++rowNumber;
+            std::vector<std::string> faults;
+            Record record = readRow(Row(node, faults));
+            for (const std::string& fault : faults)
+                problems.push_back(fmt::format("{}, row {}: {}", path, rowNumber, fault));
+            if (faults.empty() || faultyRows == FaultyRows::Keep)
+                records.push_back(std::move(record));
+        }
+        return records;
+    }
+};
+
+} // namespace
+
+GameData loadGameData(const AssetReader& read, FaultyRows faultyRows) {
+    GameData data;
+    const FileLoader files{read, faultyRows, data.problems};
+    data.events = files.load("data/Event.xml", "Event", readEvent);
+    data.eventOptions = files.load("data/EventOption.xml", "EventOption", readEventOption);
+    data.locations = files.load("data/Location.xml", "Location", readLocation);
+    data.items = files.load("data/Item.xml", "Item", readItem);
+    data.trainingOpportunities = files.load("data/TrainingOpportunity.xml", "TrainingOpportunity", readTraining);
+    data.homeImprovements = files.load("data/HomeImprovement.xml", "HomeImprovement", readHomeImprovement);
+    data.monsters = files.load("data/Monster.xml", "Monster", readMonster);
+    data.combatTemplates = files.load("data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate);
+    data.endings = files.load("data/Endings.xml", "Ending", readEnding);
+    return data;
+}
+
+const Location* GameData::findLocation(int locationID) const {
+    const auto found = std::ranges::find(locations, locationID, &Location::LocationID);
+    return found == locations.end() ? nullptr : &*found;
+}
+
+std::vector<const EventOption*> GameData::optionsOf(const Event& event) const {
+    std::vector<const EventOption*> options;
+    for (const EventOption& option : eventOptions)
+        if (option.EID == event.EID)
+            options.push_back(&option);
+    return options;
+}
+
+} // namespace duskhold

@@ -1,0 +1,57 @@
+#include "rules/data/row.h"
+
+#include "base/number.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+
+std::string Row::text(const char* name) const {
+    std::string value = optionalText(name);
+    if (value.empty())
+        faults_.push_back(fmt::format("{} is missing", name));
+    return value;
+}
+
+double Row::number(const char* name) const {
+    const std::string value = text(name);
+    const auto parsed = parseNumber(value);
+    if (!parsed && !value.empty())
+        faults_.push_back(fmt::format("{} is not a number: {}", name, value));
+    return parsed.value_or(0);
+}
+
+int Row::wholeNumber(const char* name) const {
+    const std::string value = text(name);
+    const auto parsed = parseWholeNumber(value);
+    if (!parsed && !value.empty())
+        faults_.push_back(fmt::format("{} is not a whole number: {}", name, value));
+    return parsed.value_or(0);
+}
+
+std::optional<double> Row::optionalNumber(const char* name) const {
+    return optionalText(name).empty() ? std::nullopt : std::optional(number(name));
+}
+
+std::vector<Row> Row::children(const char* name) const {
+    std::vector<Row> rows;
+    for (const pugi::xml_node child : node_.children(name))
+        rows.emplace_back(child, faults_);
+    return rows;
+}
+
+ConditionList Row::conditions(const char* name) const {
+    ConditionList list;
+    for (const Row& child : children(name))
+        list.push_back({child.optionalText("CTyp"), child.optionalText("CItm"), child.optionalText("CVal")});
+    return list;
+}
+
+ChangeList Row::changes(const char* name, const char* itemName, const char* modifierName) const {
+    ChangeList list;
+    for (const Row& child : children(name))
+        list.push_back({child.optionalText(itemName), child.optionalText(modifierName)});
+    return list;
+}
+
+} // namespace duskhold

@@ -1,0 +1,38 @@
+#pragma once
+
+// How a change or a condition starts a fight.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace duskhold {
+
+class Presenter;
+struct CombatHandOff;
+
+/// Changes and conditions word their complaints about a fight's value differently. Each is followed by what was found.
+struct FightErrors {
+    std::string_view notANumber;
+    std::string_view wrongPartCount;
+    std::string_view badDifficulty;
+};
+
+/// Starts the fights of one area.
+struct FightRequest {
+    CombatHandOff& handOff;
+    Presenter& presenter;
+    int exploreAreaID;
+    FightErrors errors;
+
+    /// `value` is a template's number. Both are false, and leave the hand-off as it was, after reporting a bad value.
+    bool byTemplate(std::string_view value) const;
+
+    /// `value` is a level cap and a difficulty or budget: "3|hard", "3|45".
+    bool byDifficulty(std::string_view value) const;
+};
+
+/// The budget of an "easy", "medium" or "hard" fight in an area; nothing for another word, or an area without a base.
+std::optional<double> determineDifficulty(std::string_view level, int exploreAreaID);
+
+} // namespace duskhold

@@ -1,0 +1,78 @@
+#include "rules/generator/session_layout.h"
+
+#include "rules/change_words.h"
+#include "rules/data/game_data.h"
+#include "rules/generator/validator.h"
+
+#include <unordered_set>
+
+namespace duskhold {
+
+namespace {
+
+/// Flag names, each once, in the order in which they were first met.
+class FlagList {
+public:
+    void addFlag(const std::string& name) {
+        if (!name.empty() && known_.insert(name).second)
+            names_.push_back(name);
+    }
+
+    void addFoundFlags(const auto& rows) {
+        for (const auto& row : rows)
+            addFlag(row.Found);
+    }
+
+    void addTestedFlags(const Encounter& encounter) {
+        for (const ConditionList* list : {&encounter.ConditionToView, &encounter.ConditionToSucceed})
+            for (const ConditionRecord& condition : *list)
+                if (condition.CTyp == "CheckEvent")
+                    addFlag(condition.CItm);
+    }
+
+    void addChangedFlags(const Encounter& encounter) {
+        for (const ChangeList* list : {&encounter.ChangeOnSuccess, &encounter.ChangeOnFailure})
+            for (const ChangeRecord& change : *list)
+                if (!isChangeWord(change.item))
+                    addFlag(change.item);
+    }
+
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    std::vector<std::string> names_;
+    std::unordered_set<std::string> known_;
+};
+
+} // namespace
+
+SessionLayout deriveSessionLayout(const GameData& data) {
+    FlagList flags;
+    flags.addFlag("canViewExplore");
+    flags.addFlag("canViewSave");
+    flags.addFoundFlags(data.locations);
+    flags.addFoundFlags(data.trainingOpportunities);
+    flags.addFoundFlags(data.items);
+    flags.addFoundFlags(data.homeImprovements);
+
+    for (const Event& event : data.events) {
+        flags.addFlag(event.SEDone);
+        flags.addFlag(event.SEView);
+        flags.addTestedFlags(event);
+        flags.addChangedFlags(event);
+        if (!changesFlag(event, event.SEDone))
+            for (const EventOption* option : data.optionsOf(event))
+                flags.addChangedFlags(*option);
+    }
+    for (const EventOption& option : data.eventOptions) {
+        flags.addTestedFlags(option);
+        flags.addChangedFlags(option);
+    }
+
+    SessionLayout layout{.flags = flags.names()};
+    for (const Location& location : data.locations)
+        layout.locationKeys.push_back(location.Explored);
+    return layout;
+}
+
+} // namespace duskhold

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace duskhold {
+
+class Presenter;
+
+/// Plays the sound that a data file names. One that is unknown or will not load is reported in the caller's name.
+void playNamedSound(Presenter& presenter, std::string_view name, std::string_view caller);
+
+} // namespace duskhold
