@@ -135,11 +135,6 @@ bool staysInsideAssets(const std::string& path) {
     return !steps.empty() && !steps.front().empty() && std::ranges::find(steps, "..") == steps.end();
 }
 
-/// Reading a session that we wrote ourselves leaves just its empty sub-records behind.
-bool holdsAnyField(const Json& rest) {
-    return !rest.is_object() || std::any_of(rest.begin(), rest.end(), holdsAnyField);
-}
-
 } // namespace
 
 Json encodeSession(const SessionRecord& session) {
@@ -195,7 +190,11 @@ std::optional<SessionRecord> decodeSession(const Json& stored) {
         return std::nullopt;
     if (!staysInsideAssets(session.survivor.avatar))
         session.survivor.avatar = unknownAvatar;
-    if (holdsAnyField(rest))
+
+    // Reading a session that holds only what we know leaves just its empty sub-records behind.
+    static const Json husk = Json::parse(
+        R"({"stats": {}, "helpscreens": {}, "locations": {}, "events": {}, "survivor": {"maxes": {}, "skills": {}}})");
+    if (rest != husk)
         session.unknownFields = rest.dump();
     return session;
 }

@@ -1,0 +1,137 @@
+#include "platform/files.h"
+#include "rules/generator/session_builder.h"
+#include "rules/generator/validator.h"
+#include "rules/rules_fixture.h"
+#include "support/folders.h"
+
+#include <map>
+
+namespace duskhold {
+namespace {
+
+using Files = std::map<std::string, std::string, std::less<>>;
+
+/// Serves the given rows inside a root element, and no rows for any other file.
+AssetReader readerOf(Files rows) {
+    return [rows](std::string_view path) {
+        const auto found = rows.find(path);
+        return "<dataroot>" + (found == rows.end() ? "" : found->second) + "</dataroot>";
+    };
+}
+
+TEST(GameData, AFaultyRowIsNamedAndLeftOutAndTheRestIsRead) {
+    const GameData data = loadGameData(readerOf({{"data/CombatTemplate.xml", R"(
+        <CombatTemplate><TrackingID>one</TrackingID><CombatMessage>Run.</CombatMessage></CombatTemplate>
+        <CombatTemplate>
+            <TrackingID>2</TrackingID><CombatTitle>Cat &amp; mouse</CombatTitle><CombatMessage>Run.</CombatMessage>
+            <CombatTemplateHasMonster><MonsterID>5</MonsterID><StartX>12.5</StartX></CombatTemplateHasMonster>
+        </CombatTemplate>)"},
+                                                 {"data/Item.xml", "<Item>"}}));
+
+    EXPECT_THAT(data.problems, ElementsAre(testing::StartsWith("data/Item.xml: "),
+                                           "data/CombatTemplate.xml, row 1: TrackingID is not a whole number: one",
+                                           "data/CombatTemplate.xml, row 1: CombatTitle is missing"));
+    ASSERT_EQ(data.combatTemplates.size(), 1u);
+    EXPECT_EQ(data.combatTemplates[0].CombatTitle, "Cat & mouse");
+    EXPECT_EQ(data.combatTemplates[0].CombatTemplateHasMonster.at(0).StartX, 12.5);
+    EXPECT_EQ(data.combatTemplates[0].CombatTemplateHasMonster.at(0).StartDistance, std::nullopt);
+}
+
+TEST(GameData, MissingFilesMakeOneDialogAndTheGameGoesOn) {
+    RulesInPlay game(loadGameData([](std::string_view) { return std::nullopt; }));
+    reportDataProblems(game.rules.data, game.presenter);
+
+    EXPECT_THAT(game.presenter.errors, ElementsAre(HasSubstr("data/Event.xml: the file cannot be read")));
+    EXPECT_EQ(game.session().daysLeft, 180);
+}
+
+TEST(GameData, TheShippedFilesHaveNoFaultAndNoFinding) {
+    const GameData data =
+        loadGameData([](std::string_view path) { return platform::readFile(shippedAssets() / path); });
+
+    EXPECT_THAT(data.problems, IsEmpty());
+    for (const Finding& finding : validateEvents(data))
+        ADD_FAILURE() << finding.message;
+}
+
+TEST(SessionBuilder, ListsEachFlagOnceWhereItIsFirstNamedAndWritesWhatItCan) {
+    const AssetReader read = readerOf({{"data/Item.xml", "<Item><Found>foundRadio</Found></Item>"},
+                                       {"data/Event.xml", R"(
+        <Event>
+            <EID>12</EID><IsU>1</IsU><SEDone>completed12</SEDone><SEView>viewed21</SEView><EventOption/>
+            <ConditionToView><CTyp>CheckEvent</CTyp><CItm>doorOpen</CItm><CVal>true</CVal></ConditionToView>
+            <ChangeOnSuccess><COSItm>supplies</COSItm><COSMod>1</COSMod></ChangeOnSuccess>
+            <ChangeOnSuccess><COSItm>foundRadio</COSItm><COSMod>true</COSMod></ChangeOnSuccess>
+        </Event>
+        <Event><EID>13</EID><SEDone>completed13</SEDone><SEView>viewed13</SEView></Event>)"},
+                                       {"data/EventOption.xml", R"(
+        <EventOption>
+            <EID>12</EID><EOID>1</EOID>
+            <ConditionToView><CTyp>CheckEvent</CTyp><CItm>hasKey</CItm><CVal>true</CVal></ConditionToView>
+            <ChangeOnSuccess><COSItm>completed12</COSItm><COSMod>true</COSMod></ChangeOnSuccess>
+            <ChangeOnSuccess><COSItm>scoreBonusKind</COSItm><COSMod>true</COSMod></ChangeOnSuccess>
+        </EventOption>)"}});
+    Files written;
+    const TextWriter write = [&](std::string_view name, std::string_view text) {
+        return name != "sessionVars.txt" && written.emplace(name, text).second;
+    };
+    RecordingPresenter presenter;
+    createSessionList(read, write, presenter);
+
+    EXPECT_EQ(written["sessionVarsDebug.txt"], "\ncanViewExplore\ncanViewSave\nfoundRadio\ncompleted12\nviewed21\ndoorO"
+                                               "pen\nscoreBonusKind\ncompleted13\nviewed13\nhasKey");
+    EXPECT_EQ(written["sessionVarsErrors.txt"],
+              "\nValidation error: Encounter ID#12 COMPLETED and VIEWED flag's are not similar! Was: 12\\21");
+}
+
+TEST(Validator, FindsEachKindOfMistake) {
+    const struct {
+        void (*spoil)(Event&, EventOption&);
+        std::string message;
+    } cases[]{
+        {[](auto& e, auto&) { e.EID = 0; }, "MISSING ENCOUNTER ID!: 1"},
+        {[](auto& e, auto&) { e.SEView = ""; }, "Encounter ID#12 is missing EventViewed flag!"},
+        {[](auto& e, auto&) { e.SEView = "veiwed12"; }, "Encounter ID#12 'Viewed' misspelled, was: veiwed"},
+        {[](auto& e, auto&) {
+             e.ConditionToView = {{"HasMinimum", "melee", ""}};
+         },
+         "Encounter ID#12, trackingID#7: missing VC VALUE (mandatory)."},
+        {[](auto& e, auto&) {
+             e.ConditionToView = {{"PlaySound", "x", "y"}, {"Has", "x", "y"}};
+         },
+         "Encounter ID#12, condition#2: VC has unknown Type, was: Has"},
+        {[](auto& e, auto&) {
+             e.ConditionToSucceed = {{"CheckEvent", "viewed12", "true"}};
+         },
+         "Encounter ID#12, criteria#1: SC is checking for it's own Viewed/Completed flag!."},
+        {[](auto& e, auto&) { e.FDesc = ""; },
+         "Encounter ID#12, trackingID#7: missing FDesc (mandatory, as this has a SC)."},
+        {[](auto&, auto& o) { o.ChangeOnSuccess = {}; },
+         "Encounter ID#12: Is never set to completed by itself! Completed flag: completed12"},
+        {[](auto&, auto& o) {
+             o.ConditionToView = {{"PlaySound", "x", "y"}, {}};
+         },
+         "VC>CTyp missing for Condition#2, EncounterOption ID#3, which belongs to Encounter ID#12.  This is "
+         "mandatory."},
+        {[](auto&, auto& o) {
+             o.ChangeOnFailure = {{"supplies", -1}};
+         },
+         "EncounterOption ID#3, which belongs to Encounter ID#12: has CoF(s), but no SC that could ever trigger them."},
+    };
+    Event event{{.EID = 12, .WDesc = "Yes.", .FDesc = "No.", .ConditionToSucceed = {{"HasMinimum", "melee", "1"}}}};
+    event.TID = 7;
+    event.IsU = true;
+    event.SEDone = "completed12";
+    event.SEView = "viewed12";
+    const EventOption option{{.EID = 12, .ChangeOnSuccess = {{"completed12", "true"}}}, 3};
+
+    for (const auto& [spoil, message] : cases) {
+        GameData data{.events = {event}, .eventOptions = {option}};
+        spoil(data.events[0], data.eventOptions[0]);
+        EXPECT_THAT(validateEvents(data),
+                    ElementsAre(testing::Field(&Finding::message, "Validation error: " + message)));
+    }
+}
+
+} // namespace
+} // namespace duskhold

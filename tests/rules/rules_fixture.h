@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/random.h"
+#include "rules/rules.h"
+#include "support/recording_presenter.h"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+namespace duskhold {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+inline void PrintTo(const ChangeIcon& icon, std::ostream* out) {
+    *out << icon.label << ' ' << icon.amount << " (" << icon.picture << ')';
+}
+
+/// The rules with a new survivor, over as much content as a test needs.
+struct RulesInPlay {
+    explicit RulesInPlay(GameData data = {}) : rules(std::move(data), random, presenter) {}
+
+    SessionRecord& session() { return *rules.sessionManager.session; }
+
+    Random random{1};
+    RecordingPresenter presenter;
+    Rules rules;
+};
+
+/// Something to do to a new survivor before a case of a table is tried.
+using Arrange = void (*)(SessionRecord&);
+inline constexpr Arrange asCreated = [](SessionRecord&) {};
+
+} // namespace duskhold
