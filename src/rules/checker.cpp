@@ -49,6 +49,12 @@ CheckResult Checker::checkEventCondition(const ConditionRecord& condition, Check
     return verdict.result;
 }
 
+bool Checker::passesViewConditions(const ConditionList& conditions) {
+    return std::ranges::all_of(conditions, [this](const ConditionRecord& condition) {
+        return checkEventCondition(condition, CheckType::View) == CheckResult::Passed;
+    });
+}
+
 Checker::Verdict Checker::Verdict::of(std::string_view subject, bool passed) {
     return {passed ? CheckResult::Passed : CheckResult::Failed,
             fmt::format("{} {}", subject, passed ? "PASSED" : "FAILED")};

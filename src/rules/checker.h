@@ -27,6 +27,9 @@ public:
     /// A condition that makes no sense is reported, and fails.
     CheckResult checkEventCondition(const ConditionRecord& condition, CheckType checkType);
 
+    /// Whether an event or option may be seen. The first condition that fails ends the test.
+    bool passesViewConditions(const ConditionList& conditions);
+
 private:
     /// The outcome of one test, and what to tell the player about it, if anything.
     struct Verdict {

@@ -6,8 +6,8 @@
 
 namespace duskhold {
 
-Rules::Rules(GameData content, Random& random, Presenter& presenter)
-    : data(std::move(content)), sessionManager(deriveSessionLayout(data), presenter),
+Rules::Rules(GameData content, Random& random, Presenter& outside)
+    : presenter(outside), data(std::move(content)), sessionManager(deriveSessionLayout(data), presenter),
       changer(sessionManager, handOff, play, presenter), checker(sessionManager, handOff, play, random, presenter),
       dayChecker(sessionManager, changer, play, presenter), presets(sessionManager, presenter) {}
 

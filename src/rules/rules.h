@@ -14,10 +14,11 @@ namespace duskhold {
 /// The rules of one game, wired together: `Rules rules(loadGameData(readAsset), random, presenter)`.
 struct Rules {
     /// The presenter only has its `print` called here, so it may be made before the window is ready.
-    Rules(GameData content, Random& random, Presenter& presenter);
+    Rules(GameData content, Random& random, Presenter& outside);
     Rules(const Rules&) = delete;
     Rules& operator=(const Rules&) = delete;
 
+    Presenter& presenter;
     const GameData data;
     CombatHandOff handOff;
     PlayState play;

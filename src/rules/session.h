@@ -88,6 +88,7 @@ struct SessionRecord {
     std::map<std::string, double, std::less<>> locations; ///< Percent explored, by a location's `Explored` key.
     Flags events;
     Survivor survivor;
+    std::optional<bool> foundArea51; ///< Whether the city map was last opened in debug mode. Only saves hold it.
 
     /// What a loaded save held beyond the fields above, as JSON text, so that the next save keeps it.
     std::string unknownFields;

@@ -21,6 +21,7 @@ void visitTopLevel(auto& session, auto&& visit) {
     visit("lastMeleeWeapon", session.lastMeleeWeapon);
     visit("lastGunWeapon", session.lastGunWeapon);
     visit("lastExplosiveWeapon", session.lastExplosiveWeapon);
+    visit("foundArea51", session.foundArea51);
 }
 
 void visitStats(auto& stats, auto&& visit) {

@@ -33,7 +33,12 @@ Json toJson(const Field& field) {
 
 /// Puts the fields it visits into one object.
 auto writerInto(Json& object) {
-    return [&object](const std::string& name, const auto& field) { object[name] = toJson(field); };
+    return [&object]<class Field>(const std::string& name, const Field& field) {
+        if constexpr (!std::is_same_v<Field, std::optional<bool>>)
+            object[name] = toJson(field);
+        else if (field)
+            object[name] = *field;
+    };
 }
 
 /// Each `fromJson` is false when the stored value is of the wrong type.
@@ -75,6 +80,10 @@ bool fromJson(const Json& stored, bool& field) {
     const bool readable = fromJson(stored, value);
     field = value.isSet();
     return readable;
+}
+
+bool fromJson(const Json& stored, std::optional<bool>& field) {
+    return fromJson(stored, field.emplace());
 }
 
 /// A weapon we do not know is no reason to give up a survivor: they hold the first of its kind instead.

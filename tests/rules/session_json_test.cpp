@@ -13,6 +13,7 @@ const Json savedSurvivor = Json::parse(R"({
     "slot": 2, "scoreMod": 0.8, "gameFinished": true, "daysLeft": 101, "daysPlayed": 79, "meleeCount": 3,
     "rangedCount": 4.5, "supplies": 12.67, "explosivesMinor": 0.3, "explosivesMajor": 6,
     "lastMeleeWeapon": "Baseball bat", "lastGunWeapon": "Assault Rifle", "lastExplosiveWeapon": "TNT",
+    "foundArea51": false,
     "stats": {
         "highScore": 12340, "scoreGrade": "D", "ending": "Slack Water", "endingID": 5, "lockpickingSuccess": 1,
         "computersSuccess": 2, "engineeringSuccess": 3, "stealthSuccess": 4, "perceptionSuccess": 5,
