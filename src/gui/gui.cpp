@@ -1,0 +1,36 @@
+#include "gui/gui.h"
+
+#include "engine/engine.h"
+#include "gui/dialog.h"
+#include "gui/theme.h"
+
+namespace duskhold {
+
+Gui::Gui(Engine& engine, Sound clickSound, const bool& specialOverlayNeeded)
+    : keySounds{engine.audio.load(theme::file("snd_type.mp3")), engine.audio.load(theme::file("snd_switch.mp3")),
+                engine.audio.load(theme::file("snd_release.mp3"))},
+      engine_(engine), clickSound_(std::move(clickSound)), specialOverlayNeeded_(specialOverlayNeeded) {}
+
+Handle<Dialog> Gui::Confirm(ConfirmOptions options) {
+    if (options.name.empty())
+        options.name = "AlertWin" + std::to_string(++dialogCount_);
+    const auto page = specialOverlayNeeded_ ? JournalPage::Kind::Special : JournalPage::Kind::Plain;
+    return engine_.stage()->add<Dialog>(*this, std::move(options), page, shareDimLayer());
+}
+
+void Gui::playClick() const {
+    engine_.audio.play(clickSound_);
+}
+
+std::shared_ptr<Owned<Rect>> Gui::shareDimLayer() {
+    if (auto layer = dimLayer_.lock())
+        return layer;
+    auto dim = engine_.stage()->add<Rect>(anyScreen, Color{0, 0, 0, 0.5});
+    dim->alpha = 0;
+    dim->fadeTo(1, 750ms);
+    auto layer = std::make_shared<Owned<Rect>>(dim);
+    dimLayer_ = layer;
+    return layer;
+}
+
+} // namespace duskhold

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/audio.h"
+#include "engine/display/shapes.h"
+#include "gui/confirm_options.h"
+
+namespace duskhold {
+
+class Dialog;
+class Engine;
+
+/// What the widgets of one game share: their sounds, the dim layer under the dialogs, and the one scroll guide. A
+/// widget is added to a group like any display object, `view->add<Button>(gui, ButtonOptions{...})`, and goes with it.
+class Gui {
+public:
+    /// `specialOverlayNeeded` is read whenever a dialog is built, and picks its page.
+    Gui(Engine& engine, Sound clickSound, const bool& specialOverlayNeeded);
+
+    /// Opens a modal dialog over everything on the stage and returns at once. It closes itself when it is answered.
+    Handle<Dialog> Confirm(ConfirmOptions options);
+
+    void playClick() const;
+
+    /// The theme's own sounds, which only its keyboard makes.
+    struct {
+        Sound type, toggle, release;
+    } keySounds;
+
+    /// Assigning another guide removes the one on screen.
+    Owned<DisplayObject> scrollGuide;
+
+private:
+    std::shared_ptr<Owned<Rect>> shareDimLayer();
+
+    Engine& engine_;
+    Sound clickSound_;
+    const bool& specialOverlayNeeded_;
+    std::weak_ptr<Owned<Rect>> dimLayer_; ///< Held by the open dialogs, so it goes with the last of them.
+    int dialogCount_ = 0;
+};
+
+} // namespace duskhold

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace duskhold {
+
+class Common;
+class Debugger;
+class Engine;
+class Gui;
+class Links;
+class LoadSave;
+class LoadingWall;
+class MusicManager;
+class Presenter;
+class Random;
+class SaveSlots;
+class Sounds;
+struct Rules;
+struct SessionRecord;
+struct Settings;
+struct Transitions;
+
+/// Every module of one running game, as the screens reach them. The App owns them, and they outlive every scene.
+struct Game {
+    Settings& settings;
+    Transitions& transitions;
+    Random& random;
+    Debugger& debugger;
+    Engine& engine;
+    LoadSave& loadsave;
+    SaveSlots& saveSlots;
+    Rules& rules;
+    Presenter& presenter;
+    Gui& gui;
+    Sounds& sounds;
+    MusicManager& musicManager;
+    Common& common;
+    Links& links;
+    LoadingWall& loadingWall;
+
+    /// The save slot that was last chosen, 1 to 3.
+    int slot = 0;
+
+    /// The survivor in play. Throws when there is none, which can only be on the slot screen.
+    SessionRecord& session() const;
+
+    /// Writes the session to its slot file. A failure has been shown to the player when this returns.
+    void saveSession() const;
+};
+
+} // namespace duskhold

@@ -1,0 +1,33 @@
+#include "screens/help_pictures.h"
+
+#include "engine/display/image.h"
+#include "engine/engine.h"
+#include "gui/style.h"
+
+namespace duskhold {
+namespace {
+
+void addHelpPicture(Engine& engine, const HelpPicture& help) {
+    auto picture = engine.stage()->add<Image>(imagePath(help.file), engine.metrics.safeArea());
+    picture->alpha = 0;
+    picture->fadeTo(1, help.fadeIn);
+    picture->swallowTouches();
+    picture->onTouch = [picture](const Touch& touch) {
+        if (touch.ended() && picture->alpha == 1) {
+            picture->onTouch = {};
+            picture->fadeTo(0, 400ms, [picture] { picture.remove(); });
+        }
+        return true;
+    };
+}
+
+} // namespace
+
+void showHelpPictures(Engine& engine, bool& seen, std::initializer_list<HelpPicture> pictures) {
+    if (std::exchange(seen, true))
+        return;
+    for (auto help = std::rbegin(pictures); help != std::rend(pictures); ++help)
+        addHelpPicture(engine, *help);
+}
+
+} // namespace duskhold

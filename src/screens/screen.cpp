@@ -1,0 +1,60 @@
+#include "screens/screen.h"
+
+#include "engine/display/image.h"
+#include "shell/debugger.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+
+Screen::Screen(Game& theGame, Handle<Group> theView, std::string title)
+    : game(theGame), view(std::move(theView)), title_(std::move(title)) {
+    log("CREATE");
+}
+
+Screen::~Screen() {
+    log("DESTROY");
+}
+
+void Screen::show(Phase phase) {
+    if (phase != Phase::Did)
+        return;
+    log("SHOW");
+    onShow();
+    if (!keepsHiddenScenes())
+        game.engine.scenes().removeHidden();
+}
+
+void Screen::hide(Phase phase) {
+    if (phase != Phase::Will)
+        return;
+    log("HIDE");
+    onHide();
+    topBar = {};
+}
+
+void Screen::gotoScene(std::string name, Transition transition) const {
+    game.engine.scenes().gotoScene(std::move(name), transition);
+}
+
+Handle<Image> Screen::addBackground(std::string file) const {
+    return view->add<Image>(std::move(file), game.engine.metrics.actualArea());
+}
+
+Handle<ImageWidget> Screen::addCornerButtons(std::string backTo) const {
+    game.common.createMusicButtons(*view);
+    return game.common.createBackButton(std::move(backTo), *view);
+}
+
+void Screen::refreshStatusBar() {
+    if (topBar)
+        topBar->refresh(game.session());
+    else
+        topBar = game.common.createTopStatusBar(game.session());
+}
+
+void Screen::log(std::string_view step) const {
+    game.debugger.print(fmt::format("\n--- {} ({} SCENE) ---\n", title_, step));
+}
+
+} // namespace duskhold

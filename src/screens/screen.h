@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "gui/gui.h"
+#include "screens/game.h"
+#include "shell/common.h"
+#include "shell/transitions.h"
+
+namespace duskhold {
+
+class Image;
+
+/// What the game's scenes have in common. A screen builds its display in its constructor and starts in `onShow`. Its
+/// status bar and its widgets go as it hides, and the rest when the next screen has shown.
+class Screen : public Scene {
+public:
+    ~Screen() override;
+
+    void show(Phase phase) final;
+    void hide(Phase phase) final;
+
+protected:
+    /// The title names the screen in the debug log.
+    Screen(Game& theGame, Handle<Group> theView, std::string title);
+
+    /// After the transition in.
+    virtual void onShow() {}
+
+    /// Before the transition out. An override decides for itself what becomes of the widgets.
+    virtual void onHide() { cleanVirtuals(*view); }
+
+    /// Whether the scenes that were left stay alive behind this one.
+    virtual bool keepsHiddenScenes() const { return false; }
+
+    void gotoScene(std::string name, Transition transition) const;
+
+    /// Stretches a picture, named relative to the assets, over the whole screen.
+    Handle<Image> addBackground(std::string file) const;
+
+    /// Adds the back button, which it returns, and the music buttons.
+    Handle<ImageWidget> addCornerButtons(std::string backTo) const;
+
+    /// Puts the status bar up, or brings it up to date.
+    void refreshStatusBar();
+
+    Game& game;
+    const Handle<Group> view;
+    Owned<StatusBar> topBar;
+
+private:
+    void log(std::string_view step) const;
+
+    std::string title_;
+};
+
+} // namespace duskhold
