@@ -27,6 +27,7 @@ std::map<std::string_view, Field> fieldsOf(Settings& settings) {
         {"socialProfileAddress", &settings.socialProfileAddress},
         {"landingPageAddress", &settings.landingPageAddress},
         {"webShareAddress", &settings.webShareAddress},
+        {"storePageAddress", &settings.storePageAddress},
         {"iOSAppId", &settings.appTrackingInfo.iOSAppId},
         {"androidAppPackageName", &settings.appTrackingInfo.androidAppPackageName},
     };

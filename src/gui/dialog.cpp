@@ -61,8 +61,8 @@ void Dialog::write(Group& window, double width, JournalPage::Kind page) {
     theme::addCaption(window, options_.title,
                       {.font = fontWriting, .size = titleSize, .color = theme::titleColor, .align = Align::Center},
                       {margin, 0, inner, titleBand});
-    auto body = window.add<Text>(
-        options_.caption, TextStyle{.color = theme::textColor, .width = inner, .align = options_.bodyAlign});
+    auto body = window.add<Text>(options_.caption,
+                                 TextStyle{.color = theme::textColor, .width = inner, .align = options_.bodyAlign});
     body->place(anchor::topLeft, {margin, titleBand});
 
     auto foot = window.add<Group>();

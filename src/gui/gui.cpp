@@ -6,20 +6,17 @@
 
 namespace duskhold {
 
-Gui::Gui(Engine& engine, Sound clickSound, const bool& specialOverlayNeeded)
-    : keySounds{engine.audio.load(theme::file("snd_type.mp3")), engine.audio.load(theme::file("snd_switch.mp3")),
-                engine.audio.load(theme::file("snd_release.mp3"))},
-      engine_(engine), clickSound_(std::move(clickSound)), specialOverlayNeeded_(specialOverlayNeeded) {}
+Gui::Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded)
+    : playClick(std::move(playClickSound)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
+                                                      engine.audio.load(theme::file("snd_switch.mp3")),
+                                                      engine.audio.load(theme::file("snd_release.mp3"))},
+      engine_(engine), specialOverlayNeeded_(specialOverlayNeeded) {}
 
 Handle<Dialog> Gui::Confirm(ConfirmOptions options) {
     if (options.name.empty())
         options.name = "AlertWin" + std::to_string(++dialogCount_);
     const auto page = specialOverlayNeeded_ ? JournalPage::Kind::Special : JournalPage::Kind::Plain;
     return engine_.stage()->add<Dialog>(*this, std::move(options), page, shareDimLayer());
-}
-
-void Gui::playClick() const {
-    engine_.audio.play(clickSound_);
 }
 
 std::shared_ptr<Owned<Rect>> Gui::shareDimLayer() {

@@ -14,12 +14,13 @@ class Engine;
 class Gui {
 public:
     /// `specialOverlayNeeded` is read whenever a dialog is built, and picks its page.
-    Gui(Engine& engine, Sound clickSound, const bool& specialOverlayNeeded);
+    Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded);
 
     /// Opens a modal dialog over everything on the stage and returns at once. It closes itself when it is answered.
     Handle<Dialog> Confirm(ConfirmOptions options);
 
-    void playClick() const;
+    /// The sound of every touch that ends on a widget.
+    const std::function<void()> playClick;
 
     /// The theme's own sounds, which only its keyboard makes.
     struct {
@@ -33,7 +34,6 @@ private:
     std::shared_ptr<Owned<Rect>> shareDimLayer();
 
     Engine& engine_;
-    Sound clickSound_;
     const bool& specialOverlayNeeded_;
     std::weak_ptr<Owned<Rect>> dimLayer_; ///< Held by the open dialogs, so it goes with the last of them.
     int dialogCount_ = 0;

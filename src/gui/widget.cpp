@@ -30,7 +30,6 @@ Widget::Widget(Engine& engine, Gui& gui, std::string widgetName, Point topLeft, 
     name = std::move(widgetName);
     moveTo(topLeft);
     setScale(scale);
-    onTap = [](Point) { return true; };
     onTouch = [this](const Touch& touch) {
         follow(touch);
         return true;

@@ -13,6 +13,7 @@ class MusicManager;
 class Presenter;
 class Random;
 class SaveSlots;
+class ScreenShaker;
 class Sounds;
 struct Rules;
 struct SessionRecord;
@@ -30,6 +31,7 @@ struct Game {
     SaveSlots& saveSlots;
     Rules& rules;
     Presenter& presenter;
+    ScreenShaker& shaker; ///< Of the whole stage.
     Gui& gui;
     Sounds& sounds;
     MusicManager& musicManager;

@@ -2,6 +2,8 @@
 
 #include "shell/settings.h"
 
+#include <utility>
+
 namespace duskhold {
 namespace {
 
@@ -36,10 +38,18 @@ void Debugger::printToConsole(std::string_view message) {
         onConsoleLine();
 }
 
-void Debugger::printAndPop(std::string_view message) const {
+void Debugger::printAndPop(std::string_view message) {
     print(message);
-    if (onError)
-        onError(message);
+    if (showError_)
+        showError_(message);
+    else
+        unshownErrors_.emplace_back(message);
+}
+
+void Debugger::setErrorDialog(Log showError) {
+    showError_ = std::move(showError);
+    for (const auto& message : std::exchange(unshownErrors_, {}))
+        showError_(message);
 }
 
 } // namespace duskhold

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace duskhold {
 
@@ -26,14 +27,14 @@ public:
     void printToConsole(std::string_view message);
 
     /// Tells the player that something went wrong. The caller goes on running.
-    void printAndPop(std::string_view message) const;
+    void printAndPop(std::string_view message);
 
     /// The tail of the console log: what the console shows, and the longer one that it mails.
     const std::string& debugMessages() const { return debugMessages_; }
     const std::string& debugMessagesLong() const { return debugMessagesLong_; }
 
-    /// Opens the error dialog.
-    std::function<void(std::string_view message)> onError;
+    /// Errors met earlier in start-up, when there was nothing to show them with, are shown now.
+    void setErrorDialog(Log showError);
 
     /// Called after each line added to the console buffers.
     std::function<void()> onConsoleLine;
@@ -41,6 +42,8 @@ public:
 private:
     const Settings& settings_;
     Log log_;
+    Log showError_;
+    std::vector<std::string> unshownErrors_;
     std::string debugMessages_;
     std::string debugMessagesLong_;
 };

@@ -40,9 +40,9 @@ void Links::postToFacebook(const SessionRecord& session, double virtueRating, do
         session.survivor.name, numberText(session.daysPlayed), numberText(session.stats.highScore),
         session.stats.scoreGrade, numberText(session.daysLeft), numberText(virtueRating), numberText(viceRating));
 
-    const auto address =
-        fmt::format("{}?s=100&p[url]={}&p[title]={}&p[summary]={}", settings_.webShareAddress,
-                    percentEncode(settings_.landingPageAddress), percentEncode(title, "+"), percentEncode(summary, "+"));
+    const auto address = fmt::format("{}?s=100&p[url]={}&p[title]={}&p[summary]={}", settings_.webShareAddress,
+                                     percentEncode(settings_.landingPageAddress), percentEncode(title, "+"),
+                                     percentEncode(summary, "+"));
     debugger_.print("common:postToFacebook: About to fire URL: " + address);
     desktop_.openAddress(address);
 }

@@ -25,8 +25,8 @@ Handle<SheetButton> createStockButton(Group& parent, std::string label, Size siz
 
 void displayFloatObject(DisplayObject& object, Point where, Point offset) {
     const auto [width, height] = object.bounds().size();
-    object.moveTo(offset + Point{where.x * (screenWidth - width) + width / 2,
-                                 where.y * (screenHeight - height) + height / 2});
+    object.moveTo(offset +
+                  Point{where.x * (screenWidth - width) + width / 2, where.y * (screenHeight - height) + height / 2});
 }
 
 } // namespace duskhold

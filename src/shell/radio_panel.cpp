@@ -29,8 +29,9 @@ RadioPanel::RadioPanel(Engine& engine, const Broadcast& broadcast) : Group(engin
     while (speech->size().height > speakerCloth.height)
         speech->setFontSize(speech->style().size - 1);
 
-    auto close = add<Text>("Put the radio away",
-                           TextStyle{.font = fontmenu, .size = 40, .width = 0.9 * panelSize.width, .align = Align::Right});
+    auto close =
+        add<Text>("Put the radio away",
+                  TextStyle{.font = fontmenu, .size = 40, .width = 0.9 * panelSize.width, .align = Align::Right});
     close->moveTo({-5, 225});
     close->onTouch = [this](const Touch&) {
         remove();

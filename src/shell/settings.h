@@ -40,6 +40,7 @@ struct Settings {
     std::string socialProfileAddress = "https://social.example/quillspark";
     std::string landingPageAddress = "https://duskhold.quillspark.example";
     std::string webShareAddress = "https://social.example/sharer.php";
+    std::string storePageAddress = "https://store.example/rate";
     AppTrackingInfo appTrackingInfo;
 
     /// Applies what the switches imply for each other: a production build starts in neither mode, and only two stores

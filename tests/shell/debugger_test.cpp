@@ -16,7 +16,8 @@ struct DebuggerTest : testing::Test {
 
 TEST_F(DebuggerTest, OnlyConsoleLinesAndErrorDialogsGetThroughOutsideDebugMode) {
     std::vector<std::string> errors;
-    debugger.onError = [&](std::string_view message) { errors.emplace_back(message); };
+    debugger.printAndPop("early");
+    debugger.setErrorDialog([&](std::string_view message) { errors.emplace_back(message); });
     for (const bool debug : {false, true}) {
         settings.isDebug = debug;
         debugger.print("detail");
@@ -24,7 +25,7 @@ TEST_F(DebuggerTest, OnlyConsoleLinesAndErrorDialogsGetThroughOutsideDebugMode) 
         debugger.printToConsole("news");
     }
     EXPECT_THAT(lines, ElementsAre("news", "detail", "error", "news"));
-    EXPECT_THAT(errors, ElementsAre("error", "error"));
+    EXPECT_THAT(errors, ElementsAre("early", "error", "error"));
     EXPECT_EQ(debugger.debugMessages(), "DUSKHOLD DEBUG\n=============\n\nnews\nnews");
 }
 

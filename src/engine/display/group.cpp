@@ -54,7 +54,8 @@ void Group::draw(Canvas& canvas, const Transform& toPixels, double opacity) cons
 
 void Group::retire() {
     DisplayObject::retire();
-    for (const auto& child : children_)
+    // A copy, since a child may take a sibling with it.
+    for (const auto& child : std::vector(children_))
         child->retire();
 }
 

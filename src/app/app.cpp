@@ -1,0 +1,153 @@
+#include "app/app.h"
+
+#include "app/scene_table.h"
+#include "app/start_up.h"
+#include "engine/engine.h"
+#include "gui/gui.h"
+#include "platform/files.h"
+#include "rules/rules.h"
+#include "screens/game_presenter.h"
+#include "shell/common.h"
+#include "shell/debugger.h"
+#include "shell/error_dialog.h"
+#include "shell/loading_wall.h"
+#include "shell/loadsave.h"
+#include "shell/music_manager.h"
+#include "shell/save_slots.h"
+#include "shell/screen_shaker.h"
+#include "shell/sounds.h"
+#include "shell/transitions.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+namespace {
+
+using Step = StartUpLog::Step;
+constexpr auto logOnly = StartUpLog::To::Log;
+
+std::string_view nameOf(SystemEvent event) {
+    constexpr std::array names{"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"};
+    return names.at(static_cast<std::size_t>(event));
+}
+
+} // namespace
+
+/// The modules, in the order in which start-up makes them. Each may use only those above it while it is made.
+struct App::Modules {
+    explicit Modules(AppOptions appOptions) : options(std::move(appOptions)) {}
+
+    /// What remains of start-up once every module stands.
+    void start();
+    void showError(std::string_view message);
+    void onSystemEvent(SystemEvent event);
+
+    AppOptions options;
+    Game game{
+        .settings = options.settings,
+        .transitions = transitions,
+        .random = random,
+        .debugger = debugger,
+        .engine = engine,
+        .loadsave = loadsave,
+        .saveSlots = saveSlots,
+        .rules = rules,
+        .presenter = presenter,
+        .shaker = shaker,
+        .gui = gui,
+        .sounds = sounds,
+        .musicManager = musicManager,
+        .common = common,
+        .links = links,
+        .loadingWall = loadingWall,
+    };
+    Settings& settings = options.settings;
+    Debugger debugger{settings, options.log};
+    StepTimer stepTimer{options.log};
+    StartUpLog boot{debugger, stepTimer};
+
+    Step initial = boot.begin("\nBOOTUP: Initial startup, includes, and config!", logOnly);
+    Random random = seededRandom(options.seed);
+    Engine engine{{options.assets, options.size, options.audio, options.openAddress}};
+    Step metrics = boot.describe(engine.metrics);
+    Transitions transitions;
+
+    Step fonts = boot.begin("BOOTUP: Setting up Fonts...", logOnly);
+
+    Step libraries = boot.begin("BOOTUP: Including game libraries...", logOnly);
+    CallHome callHome = [](std::string_view, std::string_view) {};
+    GamePresenter presenter{game, callHome};
+    Links links{settings, engine.desktop, debugger, callHome};
+    LoadSave loadsave{options.documents, [this](const std::string& message) { debugger.printAndPop(message); },
+                      [this](std::string_view line) { debugger.print(line); }};
+    Rules rules{loadGameData([this](std::string_view path) { return platform::readFile(options.assets / path); }),
+                random, presenter};
+    SaveSlots saveSlots{loadsave};
+    ScreenShaker shaker{engine.stage(), random};
+
+    Step consoleSetUp = boot.begin("BOOTUP: Secret console setup...", logOnly);
+
+    Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
+
+    Step reporting = boot.begin("BOOTUP: Setting up Reporting/Analytics APIs...");
+
+    Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
+
+    Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
+
+    Step forgetting = boot.begin("BOOTUP: Setting up FORGET ME APIs...");
+
+    Step vorlaneSetUp = boot.begin("BOOTUP: Setting up Vorlane general APIs...", logOnly);
+
+    Step privacySetUp = boot.begin("BOOTUP: Setting up Privacy APIs...");
+
+    Step widgets = boot.begin("BOOTUP: Setting up particles and widgets...");
+    Gui gui{engine, [this] { sounds.play(sounds.clickSound1); }, rules.play.specialOverlayNeeded};
+
+    Step paths = boot.begin("BOOTUP: Setting up paths and globals...");
+    Sounds sounds{engine.audio, random};
+    LoadingWall loadingWall{engine, sounds, random, debugger, stepTimer};
+
+    Step music = boot.begin("BOOTUP: Loading music...");
+    MusicManager musicManager{engine.audio, engine.clock, random, debugger, /*muted=*/!settings.isProduction};
+    Common common{engine, gui, musicManager, transitions};
+};
+
+void App::Modules::start() {
+    debugger.printToConsole(fmt::format("Total channels: {}, free channels that aren't reserved: {}",
+                                        Audio::channelCount, Audio::channelCount - Audio::reservedChannels));
+    musicManager.toggleMusicByChannel(MusicChannel::Menu);
+    stepTimer.printTimeSinceLastPoll();
+
+    addScenes(game);
+    engine.scenes().gotoScene("scene_splash", {Transition::Effect::Fade, 1ms});
+    engine.onSystemEvent = [this](SystemEvent event) { onSystemEvent(event); };
+
+    debugger.setErrorDialog([this](std::string_view message) { showError(message); });
+    reportDataProblems(rules.data, presenter);
+}
+
+void App::Modules::showError(std::string_view message) {
+    const auto& session = rules.sessionManager.session;
+    showErrorDialog(gui, links, settings, message, session ? session->survivor.name : "System");
+}
+
+void App::Modules::onSystemEvent(SystemEvent event) {
+    debugger.printToConsole(fmt::format("\nPHONE.EVENT -> {}", nameOf(event)));
+}
+
+App::App(AppOptions options) {
+    options.settings.reconcile();
+    modules_ = std::make_unique<Modules>(std::move(options));
+    modules_->start();
+}
+
+App::~App() {
+    modules_->engine.clear();
+}
+
+Game& App::game() {
+    return modules_->game;
+}
+
+} // namespace duskhold

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/options.h"
+#include "screens/game.h"
+
+#include <memory>
+
+namespace duskhold {
+
+/// One whole game, without a window: making it is the start-up, after which the title screen is on its way. Whoever
+/// made it then runs `game().engine`.
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+
+    Game& game();
+
+private:
+    struct Modules;
+    std::unique_ptr<Modules> modules_;
+};
+
+} // namespace duskhold

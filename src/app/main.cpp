@@ -1,0 +1,27 @@
+#include "app/app.h"
+#include "app/arguments.h"
+#include "engine/main_loop.h"
+#include "platform/window.h"
+
+#include <cstdlib>
+
+int main(int argc, char** argv) try {
+    using namespace duskhold;
+
+    auto options = parseArguments(argc, argv);
+    if (!options)
+        return EXIT_SUCCESS;
+
+    platform::Window window("Duskhold", options->size);
+    options->size = window.pixelSize();
+    options->audio = AudioOutput::Speakers;
+    options->openAddress = platform::openOnDesktop;
+
+    App app(std::move(*options));
+    runMainLoop(app.game().engine, window);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    // Nothing is saved on the way out: after an error the files are more to be trusted than the memory.
+    duskhold::logToStandardError(std::string("duskhold: ") + error.what());
+    return EXIT_FAILURE;
+}
