@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorlane/backend/backend_settings.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,15 @@ struct Settings {
     std::string webShareAddress = "https://social.example/sharer.php";
     std::string storePageAddress = "https://store.example/rate";
     AppTrackingInfo appTrackingInfo;
+
+    vorlane::BackendSettings backend;
+
+    /// The game's identifier on the backend.
+    std::string CALL_HOME_TOKEN = "duskhold";
+
+    /// The ad-mediation service's keys for the two stores that have one. The house ads accept any.
+    std::string googleAppKey = "6f1d0b7c42e9a85310cd74be29f60a8d5b37e1c490a2f6d8";
+    std::string appleAppKey = "c38a5e2f907b41d6ae0c1f84723d9b65e0f7a21c8d4b3960";
 
     /// Applies what the switches imply for each other: a production build starts in neither mode, and only two stores
     /// have game services.

@@ -1,0 +1,126 @@
+// The scheduler's delays and its check timer. Requests, configuration and the plugin's events are under ads/.
+
+#include "vorlane/advertising.h"
+
+#include "base/number.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+namespace duskhold::vorlane {
+
+namespace {
+
+constexpr Millis checkInterval = 5000ms;
+
+} // namespace
+
+Advertising::Advertising(Clock& clock, PluginLoader loadPlugin, Log log)
+    : loadPlugin_(std::move(loadPlugin)), log_(std::move(log)), scope_(clock) {
+    state_.lastAdShownOn = now();
+}
+
+double Advertising::now() const {
+    // Rounded first, since sixty frames add up to a hair less than a second.
+    return std::floor(std::round(scope_.now().count()) / 1000);
+}
+
+double Advertising::secondsUntilNextAmbushAd() const {
+    return state_.currentAmbushAdDelayInEffect - (now() - state_.lastAdShownOn);
+}
+
+double Advertising::secondsUntilNextAutoAd() const {
+    return state_.currentAutoAdDelayInEffect - (now() - state_.lastAdShownOn);
+}
+
+void Advertising::resetTimers() {
+    log_("\nADS.RESET!");
+    state_.lastAdShownOn = now();
+    state_.currentAutoAdDelayInEffect = state_.delayBetweenAds * state_.autoAdMultiplier;
+    state_.currentAmbushAdDelayInEffect = state_.delayBetweenAds;
+    createTimerIfNeeded();
+}
+
+void Advertising::divideDelays(double divisor) {
+    state_.currentAutoAdDelayInEffect /= divisor;
+    state_.currentAmbushAdDelayInEffect /= divisor;
+}
+
+void Advertising::suspendTimer() {
+    log_("\nADS.SUSPEND!");
+    state_.suspendedTime = now();
+    if (timer_.active()) {
+        log_(".. paused ad timer!");
+        timer_.pause();
+    }
+}
+
+void Advertising::resumeTimer() {
+    log_("\nADS.RESUME!");
+    if (state_.isShowingAd) {
+        log_(".. reset timers bc was showing ad!");
+        resetTimers();
+        state_.isShowingAd = false;
+    } else if (!state_.suspendedTime) {
+        log_(".. reset timers bc suspension was 0 (unset)");
+        resetTimers();
+        divideDelays(2);
+    } else {
+        const double timeAway = now() - *state_.suspendedTime;
+        log_(fmt::format(".. adding {}s to next ads", numberText(timeAway)));
+        state_.currentAutoAdDelayInEffect += timeAway;
+        state_.currentAmbushAdDelayInEffect += timeAway;
+    }
+    state_.suspendedTime.reset();
+
+    createTimerIfNeeded();
+    if (timer_.active()) {
+        log_(".. and resumed ad timer!");
+        timer_.resume();
+    }
+}
+
+void Advertising::disableAds() {
+    log_("\nADS.DISABLE!");
+    state_.IGNORE_ALL_AD_REQUESTS = true;
+    createTimerIfNeeded();
+    suspendTimer();
+}
+
+void Advertising::enableAds() {
+    log_("\nADS.ENABLE!");
+    state_.IGNORE_ALL_AD_REQUESTS = false;
+}
+
+void Advertising::notWatchingAd() {
+    state_.isShowingAd = false;
+    if (state_.IS_STARTED && state_.IS_CONFIGURED && !state_.IGNORE_ALL_AD_REQUESTS) {
+        createTimerIfNeeded();
+        timer_.resume();
+    }
+}
+
+void Advertising::createTimerIfNeeded() {
+    if (timer_.active() || !state_.IS_CONFIGURED || !state_.IS_STARTED)
+        return;
+    log_("\nADS.CREATETIMER: No timer exists, checking if ok to start:");
+    log_(".. SUCCESS -> timer started!");
+    timer_ = scope_.every(checkInterval, [this] { FUNC_CHECK_FOR_AUTO_AD(); });
+}
+
+void Advertising::FUNC_CHECK_FOR_AUTO_AD() {
+    log_(fmt::format("ADS.TIMER: {}s til AMBUSH, {}s til AUTO", numberText(secondsUntilNextAmbushAd()),
+                     numberText(secondsUntilNextAutoAd())));
+    if (secondsUntilNextAutoAd() < 0) {
+        log_(".. time for auto ad, proceeding!");
+        displayAd(AdKind::Auto, /*ignoreTimers=*/false);
+    }
+}
+
+bool Advertising::fail(std::string_view line, std::string_view report) const {
+    log_(line);
+    callbacks_.FUNC_CALLHOME_ERROR(report);
+    return false;
+}
+
+} // namespace duskhold::vorlane
