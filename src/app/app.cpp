@@ -2,9 +2,20 @@
 
 #include "app/scene_table.h"
 #include "app/start_up.h"
+#include "consent/achievements/local_game_service.h"
+#include "consent/backend.h"
+#include "consent/forget_me.h"
+#include "consent/game_ads.h"
+#include "consent/game_memory.h"
+#include "consent/house_ads.h"
+#include "consent/publisher_services.h"
+#include "consent/walls/consent_walls.h"
+#include "consent/walls/privacy_viewer.h"
 #include "engine/engine.h"
 #include "gui/gui.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/window.h"
 #include "rules/rules.h"
 #include "screens/game_presenter.h"
 #include "shell/common.h"
@@ -60,6 +71,14 @@ struct App::Modules {
         .common = common,
         .links = links,
         .loadingWall = loadingWall,
+        .gameMemory = gameMemory,
+        .http = http,
+        .backend = backend,
+        .ads = ads,
+        .services = services,
+        .forgetMe = forgetMe,
+        .privacy = privacy,
+        .walls = walls,
     };
     Settings& settings = options.settings;
     Debugger debugger{settings, options.log};
@@ -75,7 +94,7 @@ struct App::Modules {
     Step fonts = boot.begin("BOOTUP: Setting up Fonts...", logOnly);
 
     Step libraries = boot.begin("BOOTUP: Including game libraries...", logOnly);
-    CallHome callHome = [](std::string_view, std::string_view) {};
+    CallHome callHome = [this](auto primary, auto secondary) { backend.callHome(primary, secondary); };
     GamePresenter presenter{game, callHome};
     Links links{settings, engine.desktop, debugger, callHome};
     LoadSave loadsave{options.documents, [this](const std::string& message) { debugger.printAndPop(message); },
@@ -86,20 +105,31 @@ struct App::Modules {
     ScreenShaker shaker{engine.stage(), random};
 
     Step consoleSetUp = boot.begin("BOOTUP: Secret console setup...", logOnly);
+    Log printToConsole = [this](std::string_view line) { debugger.printToConsole(line); };
 
     Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
+    GameMemory gameMemory{loadsave, printToConsole};
 
     Step reporting = boot.begin("BOOTUP: Setting up Reporting/Analytics APIs...");
+    platform::Http http{platform::wakeEventLoop};
 
     Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
+    GameAds ads{settings, gameMemory, engine.clock, [this] { return std::make_unique<HouseAds>(engine); },
+                printToConsole};
 
     Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
+    Backend backend{settings, debugger, gameMemory, ads, engine, http, thisDevice(options.documents, options.assets)};
+    LocalGameService gameService{engine, loadsave};
+    PublisherServices services{settings, debugger, gameMemory, backend, ads, gameService};
 
     Step forgetting = boot.begin("BOOTUP: Setting up FORGET ME APIs...");
+    ForgetMe forgetMe{engine, settings, loadsave, gameMemory, backend, ads, services};
 
     Step vorlaneSetUp = boot.begin("BOOTUP: Setting up Vorlane general APIs...", logOnly);
 
     Step privacySetUp = boot.begin("BOOTUP: Setting up Privacy APIs...");
+    PrivacyViewer privacy{engine, settings, printToConsole};
+    ConsentWalls walls{engine, settings, gameMemory, ads, services, privacy, transitions, printToConsole};
 
     Step widgets = boot.begin("BOOTUP: Setting up particles and widgets...");
     Gui gui{engine, [this] { sounds.play(sounds.clickSound1); }, rules.play.specialOverlayNeeded};
@@ -122,6 +152,7 @@ void App::Modules::start() {
     addScenes(game);
     engine.scenes().gotoScene("scene_splash", {Transition::Effect::Fade, 1ms});
     engine.onSystemEvent = [this](SystemEvent event) { onSystemEvent(event); };
+    engine.onPoll = [this] { http.poll(); };
 
     debugger.setErrorDialog([this](std::string_view message) { showError(message); });
     reportDataProblems(rules.data, presenter);
@@ -134,6 +165,10 @@ void App::Modules::showError(std::string_view message) {
 
 void App::Modules::onSystemEvent(SystemEvent event) {
     debugger.printToConsole(fmt::format("\nPHONE.EVENT -> {}", nameOf(event)));
+    if (event == SystemEvent::ApplicationSuspend)
+        ads.adsSuspend();
+    else if (event == SystemEvent::ApplicationResume)
+        ads.adsResume();
 }
 
 App::App(AppOptions options) {

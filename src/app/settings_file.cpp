@@ -10,7 +10,8 @@
 namespace duskhold {
 namespace {
 
-using Field = std::variant<bool*, std::string*>;
+using KeyPositions = decltype(vorlane::KeyRecipe::positions);
+using Field = std::variant<bool*, std::string*, KeyPositions*>;
 
 std::map<std::string_view, Field> fieldsOf(Settings& settings) {
     return {
@@ -30,7 +31,34 @@ std::map<std::string_view, Field> fieldsOf(Settings& settings) {
         {"storePageAddress", &settings.storePageAddress},
         {"iOSAppId", &settings.appTrackingInfo.iOSAppId},
         {"androidAppPackageName", &settings.appTrackingInfo.androidAppPackageName},
+        {"ZIDUDARE_LOCATION", &settings.backend.ZIDUDARE_LOCATION},
+        {"CALL_HOME_TOKEN", &settings.CALL_HOME_TOKEN},
+        {"serverKeyPrefix", &settings.backend.serverKey.prefix},
+        {"serverKeySuffix", &settings.backend.serverKey.suffix},
+        {"serverKeyPositions", &settings.backend.serverKey.positions},
+        {"dataKeyPrefix", &settings.backend.dataKey.prefix},
+        {"dataKeySuffix", &settings.backend.dataKey.suffix},
+        {"dataKeyPositions", &settings.backend.dataKey.positions},
+        {"TESTCONFIGMODE", &settings.backend.TESTCONFIGMODE},
+        {"developerCode", &settings.backend.developerCode},
+        {"googleAppKey", &settings.googleAppKey},
+        {"appleAppKey", &settings.appleAppKey},
     };
+}
+
+/// What the value should have been, when it does not suit the field.
+std::optional<std::string_view> mismatch(const Field& field, const nlohmann::json& value) {
+    const auto isPosition = [](const nlohmann::json& item) {
+        return item.is_number_integer() && item >= 1 && item <= 32;
+    };
+    if (std::holds_alternative<bool*>(field) && !value.is_boolean())
+        return "true or false";
+    if (std::holds_alternative<std::string*>(field) && !value.is_string())
+        return "a text";
+    if (std::holds_alternative<KeyPositions*>(field) && !(value.is_array() && value.size() == vorlane::keyLength &&
+                                                          std::all_of(value.begin(), value.end(), isPosition)))
+        return "a list of six positions from 1 to 32";
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,9 +82,8 @@ Settings readSettingsFile(const std::filesystem::path& file) {
         if (field == fields.end())
             throw failure(fmt::format("there is no setting {}", nlohmann::json(name).dump()));
         // The value is never quoted back: it may be a key.
-        const bool isSwitch = std::holds_alternative<bool*>(field->second);
-        if (isSwitch ? !value.is_boolean() : !value.is_string())
-            throw failure(fmt::format("{} must be {}", name, isSwitch ? "true or false" : "a text"));
+        if (const auto wanted = mismatch(field->second, value))
+            throw failure(fmt::format("{} must be {}", name, *wanted));
         std::visit([&value = value](auto* target) { value.get_to(*target); }, field->second);
     }
     return settings;

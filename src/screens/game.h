@@ -2,15 +2,22 @@
 
 namespace duskhold {
 
+class Backend;
 class Common;
+class ConsentWalls;
 class Debugger;
 class Engine;
+class ForgetMe;
+class GameAds;
+class GameMemory;
 class Gui;
 class Links;
 class LoadSave;
 class LoadingWall;
 class MusicManager;
 class Presenter;
+class PrivacyViewer;
+class PublisherServices;
 class Random;
 class SaveSlots;
 class ScreenShaker;
@@ -19,6 +26,10 @@ struct Rules;
 struct SessionRecord;
 struct Settings;
 struct Transitions;
+
+namespace platform {
+class Http;
+}
 
 /// Every module of one running game, as the screens reach them. The App owns them, and they outlive every scene.
 struct Game {
@@ -38,6 +49,15 @@ struct Game {
     Common& common;
     Links& links;
     LoadingWall& loadingWall;
+
+    GameMemory& gameMemory;
+    platform::Http& http;
+    Backend& backend;
+    GameAds& ads;
+    PublisherServices& services;
+    ForgetMe& forgetMe;
+    PrivacyViewer& privacy;
+    ConsentWalls& walls;
 
     /// The save slot that was last chosen, 1 to 3.
     int slot = 0;

@@ -1,0 +1,91 @@
+#include "consent/game_ads.h"
+
+#include "consent/game_memory.h"
+#include "shell/settings.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+
+using vorlane::MaturityLevel;
+
+namespace {
+
+/// Only two stores have a key. On any other the configuration is refused, and ads never start.
+std::string appKeyOf(const Settings& settings) {
+    return settings.MARKET == "google" ? settings.googleAppKey : settings.MARKET == "apple" ? settings.appleAppKey : "";
+}
+
+} // namespace
+
+GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, Clock& clock,
+                 vorlane::Advertising::PluginLoader loadPlugin, Log printToConsole)
+    : settings_(settings), gameMemory_(gameMemory), log_(std::move(printToConsole)) {
+    if (!settings.useAds)
+        return;
+    const std::string appKey = appKeyOf(settings);
+    adsConfigs_ = {.market = settings.MARKET,
+                   .initialDelay = 240s,
+                   .ongoingDelay = 180s,
+                   .appodeal{.consentGiven = gameMemory.hasUserAlreadyOpttedIn(),
+                             .AppKey{appKey, appKey, appKey},
+                             .maturityLevel = gameMemory.maturityLevel()}};
+    ads_.emplace(clock, std::move(loadPlugin), log_).configure(adsConfigs_);
+}
+
+void GameAds::startFor(MaturityLevel audience) {
+    if (!ads_)
+        return;
+    log_(fmt::format(".. starting ads for this audience: {}", nameOf(audience)));
+    ads_->setMaturityLevel(audience);
+    adsConfigs_.appodeal.consentGiven = audience == MaturityLevel::Adults;
+    adsConfigs_.appodeal.maturityLevel = audience;
+    adsConfigs_.disableExternalStorage = gameMemory_.disableExternalStorage();
+
+    log_(".. sending in config to ad plugin!");
+    ads_->configure(adsConfigs_);
+    ads_->enableAds();
+    ads_->start();
+    ads_->resetTimers();
+}
+
+void GameAds::setMaturityLevel(MaturityLevel audience) {
+    if (ads_ && settings_.useAdMediation)
+        ads_->setMaturityLevel(audience);
+}
+
+void GameAds::applyServerDelays(Millis initialDelay, Millis ongoingDelay) {
+    if (!ads_)
+        return;
+    adsConfigs_.initialDelay = initialDelay;
+    adsConfigs_.ongoingDelay = ongoingDelay;
+    adsConfigs_.disableExternalStorage = gameMemory_.disableExternalStorage();
+    ads_->configure(adsConfigs_, "zidudareInfo.SERVER_UPDATE_FUNC()");
+}
+
+void GameAds::adsShowIfEnoughTimeHasPassed() {
+    if (ads_)
+        ads_->displayAd(vorlane::AdKind::Ambush, /*ignoreTimers=*/false);
+}
+
+void GameAds::adsShowNow(vorlane::AdKind typeOfAd, std::optional<vorlane::Reward> reward) {
+    if (ads_)
+        ads_->displayAd(typeOfAd, /*ignoreTimers=*/true, std::move(reward));
+}
+
+void GameAds::adsSuspend() {
+    if (ads_)
+        ads_->suspendTimer();
+}
+
+void GameAds::adsResume() {
+    if (ads_)
+        ads_->resumeTimer();
+}
+
+void GameAds::adsDisableAll() {
+    if (ads_)
+        ads_->disableAds();
+}
+
+} // namespace duskhold

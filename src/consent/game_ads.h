@@ -1,0 +1,44 @@
+#pragma once
+
+#include "vorlane/advertising.h"
+
+namespace duskhold {
+
+class GameMemory;
+struct Settings;
+
+/// The game's side of the ad scheduler: its configuration, and the calls through which the rest of the game reaches it.
+/// With `useAds` off there is no scheduler, and every call returns at once.
+class GameAds {
+public:
+    /// Configures the scheduler, but leaves starting it to consent.
+    GameAds(const Settings& settings, const GameMemory& gameMemory, Clock& clock,
+            vorlane::Advertising::PluginLoader loadPlugin, Log printToConsole);
+
+    /// Null while ads are off.
+    vorlane::Advertising* scheduler() { return ads_ ? &*ads_ : nullptr; }
+
+    /// Configures, enables, starts and resets. Only adults get tailored ads.
+    void startFor(vorlane::MaturityLevel audience);
+
+    void setMaturityLevel(vorlane::MaturityLevel audience);
+    void applyServerDelays(Millis initialDelay, Millis ongoingDelay);
+
+    void adsShowIfEnoughTimeHasPassed();
+    void adsShowNow(vorlane::AdKind typeOfAd, std::optional<vorlane::Reward> reward = {});
+    void adsSuspend();
+    void adsResume();
+    void adsDisableAll();
+
+    bool adsIsRewardAdServiceRunning() const { return ads_ && ads_->state().IS_STARTED; }
+    bool adsIsRewardAdCached() { return ads_ && ads_->isAdCached(vorlane::AdKind::Reward); }
+
+private:
+    const Settings& settings_;
+    const GameMemory& gameMemory_;
+    Log log_;
+    vorlane::AdsConfigs adsConfigs_;
+    std::optional<vorlane::Advertising> ads_;
+};
+
+} // namespace duskhold
