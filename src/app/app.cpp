@@ -144,6 +144,7 @@ struct App::Modules {
 };
 
 void App::Modules::start() {
+    engine.audio.onStart = options.onSoundStart;
     debugger.printToConsole(fmt::format("Total channels: {}, free channels that aren't reserved: {}",
                                         Audio::channelCount, Audio::channelCount - Audio::reservedChannels));
     musicManager.toggleMusicByChannel(MusicChannel::Menu);

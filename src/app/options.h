@@ -22,6 +22,7 @@ struct AppOptions {
     Settings settings;
     AudioOutput audio = AudioOutput::Silent;
     Desktop::Opener openAddress; ///< Nothing is opened without one.
+    std::function<void(const std::string& file)> onSoundStart;
     Log log = logToStandardError;
 };
 
