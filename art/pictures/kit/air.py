@@ -85,5 +85,6 @@ def glow(view, lamps, lighting, shadow):
 
 def with_rain(image, view, strength):
     across = view.x + view.y * 0.22
-    streaks = step(1.9, 2.7, noise(across / 5, view.y / 900)) * step(-0.3, 0.8, noise(across / 9, view.y / 90))
+    lane = np.floor(across / 3)
+    streaks = step(1.3, 2.2, noise(lane * 1.37, view.y / 700 + lane * 0.61)) * step(0.7, 0.2, across / 3 - lane)
     return image + (image * 1.2 + 0.03) * (streaks * strength)[..., None]

@@ -14,6 +14,7 @@ def inked(image, view, ink_depth):
     jump = abs(ndimage.laplace(1 / view.depth)) * view.depth > 0.012
     edge = blur((fold | jump).astype("f4"), 0.85 * min(view.zoom, 1.5))
     outline = step(0.08, 0.36, edge * (1 + 0.3 * wobble)) * (0.95 - 0.5 * step(ink_depth / 4, ink_depth, view.depth))
+    outline *= 1 - 0.62 * ndimage.maximum_filter(view.leaf, 5)
     strokes = step(0.2, 0.8, np.sin((view.x + view.y * 0.8 + wobble * 1.5) * 0.8))
     hatching = strokes * step(0.03, 0.006, image[..., 1] * (1 + 0.3 * wobble))
     return mix(image * (1 - 0.45 * hatching)[..., None], INK, outline)

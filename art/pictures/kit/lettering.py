@@ -12,7 +12,7 @@ NARROWING = 1.2
 @cache
 def lettering(words, font):
     """One polygon for all of `words` at size 1. Its contours are joined by bridges of no width."""
-    pen = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    pen = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
     pen.select_font_face(font, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     pen.set_font_size(FONT_SIZE)
     pen.text_path(words)

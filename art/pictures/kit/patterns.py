@@ -18,6 +18,18 @@ def cracks(u, v):
     return 1 - 0.9 * step(0.035, 0.015, abs(noise(u / 12, v / 12))) * step(-0.8, 0, noise(u / 5 + 7, v / 5))
 
 
+def road(u, v):
+    """Asphalt that has been patched, and has crazed along two crooked grids."""
+    tone = 1 - 0.22 * (noise(np.floor(u / 2.3) * 3.1, np.floor(v / 3.7) * 5.7) > 1)
+    u, v = u + 0.22 * noise(u * 0.16, v * 0.16), v + 0.22 * noise(v * 0.16 + 5, u * 0.16)
+    for turn, spacing in (0.5, 3.1), (1.3, 0.9):
+        along, across = u * np.cos(turn) + v * np.sin(turn), v * np.cos(turn) - u * np.sin(turn)
+        gap = np.minimum(abs(along % spacing - spacing / 2), abs(across % spacing - spacing / 2))
+        gape = 0.03 * np.clip(noise(u * 0.08 + spacing, v * 0.08) + 0.25 * spacing - 0.5, 0, 1.2)
+        tone = tone * (1 - 0.85 * (gap < gape))
+    return tone
+
+
 def wallpaper(u, v):
     """Stripes and diamonds, peeled here and there down to the laths."""
     peel = noise(u * 0.55 + 3, v * 0.4)
@@ -57,11 +69,12 @@ PATTERNS = {
     "corrugated": lambda u, v: (1 - 0.5 * (u % 0.28 < 0.09)) * rust(u, v),
     "earth": earth,
     "hazard": lambda u, v: np.where((u + v) % 0.6 < 0.3, 0.04, 1),
+    "leaf": lambda u, v: 1,  # outlined only faintly, or thin blades would be all ink
     "paving": lambda u, v: courses(u, v, 1.3, 1.3, 0.04, 0) * cracks(u * 2, v * 2),
     "plaid": lambda u, v: (1 - 0.35 * (u % 0.2 < 0.07)) * (1 - 0.35 * (v % 0.2 < 0.07)),
     "planks": lambda u, v: courses(u, v, 3.4, 0.26, 0.025) * (1 + 0.2 * noise(u * 0.7, v * 12)),
     "plaster": plaster,
-    "road": lambda u, v: cracks(u, v) * cracks(v * 1.4 + 31, u * 1.4),
+    "road": road,
     "rust": rust,
     "shutter": lambda u, v: 1 - 0.6 * (v % 0.2 < 0.06),
     "stone": lambda u, v: courses(u, v, 1.7, 0.8, 0.04) * cracks(u * 2, v * 2),

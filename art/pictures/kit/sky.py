@@ -56,7 +56,7 @@ def dawn(sun, **options):
 
 
 def night(moon, **options):
-    options = {"disc": 0.04, "disc_colour": "c0dcd8", "craters": 0.6, "stars": 0.5} | options
+    options = {"disc": 0.04, "disc_colour": "8ca8a4", "craters": 0.55, "stars": 0.5} | options
     return Sky(moon, ("7cb0b4", "4c848c", "326068", "244852", "193640", "0f222c"), **options)
 
 

@@ -28,6 +28,7 @@ class View:
         self.colour = mesh.colours[index]
         self.glow = mesh.glows[index] * self.solid
         self.water = self.solid & (mesh.patterns[index] == PATTERN_NUMBERS["water"])
+        self.leaf = self.solid & (mesh.patterns[index] == PATTERN_NUMBERS["leaf"])
         self._texture(mesh.patterns[index], grime)
 
     def _texture(self, patterns, grime):

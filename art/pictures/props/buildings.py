@@ -94,3 +94,68 @@ def skyline(s, width, height, count, lit=0):
         tall = height * s.rand(0.35, 1) * (1 - 2 * x * x)
         place = (x * width + s.rand(-5, 5), 0, s.rand(0, width * 0.25))
         tower(s, s.rand(11, 21), tall, lit, at=place, roll=s.pick((0, 0, 0, 0, s.rand(-10, 10))))
+
+
+@prop
+def office_block(s, width, floors, colour="6c787c", lit=0.02, ruin=0.25):
+    """A square tower for the middle distance, its top `ruin` share stripped to the steel."""
+    whole = round(floors * (1 - ruin))
+    bays = np.linspace(0, width, round(width / 2.6) + 1)
+    s.box(0.3, 0, 0.3, width - 0.6, whole * 3.4, width - 0.6, "10171c")
+    for floor in range(floors + 1):
+        if floor <= whole:
+            s.box(0, floor * 3.4 - 0.6, 0, width, 1.2, width, colour, "concrete")
+        else:
+            left = width * (floors + 1.5 - floor) / (floors + 1.5 - whole)
+            s.box(0, floor * 3.4, 0, left * s.rand(0.7, 1), 0.3, left * s.rand(0.4, 0.7), "2c3438")
+    s.box(1, 0, 1, width * 0.3, (floors + 0.6) * 3.4, width * 0.25, colour, "concrete")
+    for yaw in 0, 90, 270:
+        with s.at(width / 2, 0, width / 2, yaw), s.at(-width / 2, 0, -width / 2):
+            for x in bays:
+                s.box(x - 0.25, 0, -0.15, 0.5, whole * 3.4 + s.rand(0, 2), 0.5, colour)
+                s.box(x - 0.12, 0, 0, 0.24, s.rand(whole, floors + 0.5) * 3.4, 0.24, "2c3438")
+            for x in bays[:-1]:
+                for y in np.arange(whole) * 3.4 + 0.6:
+                    if s.chance(lit):
+                        s.rect(x, y, bays[1], 2.2, 0.2, "f07c2c", glow=s.rand(0.5, 1.6))
+                    elif s.chance(0.45):
+                        s.poly(
+                            [(x, y), (x + bays[1], y), (x + bays[1], y + s.rand(0, 2.2)), (x, y + 2.2)], 0.2, "4c7078"
+                        )
+
+
+@prop
+def gabled_roof(s, width, depth, rise, colour="454c50", wall=None):
+    """It rests on y = 0 with a gable facing -z; `wall` is the look that fills the gables."""
+    if wall:
+        s.slab([(0, 0), (width, 0), (width / 2, rise)], 0, depth, *wall)
+    slope = rise / (width / 2)
+    for eave in -0.45, width + 0.45:
+        edge = [(eave, -0.45 * slope), (width / 2, rise), (width / 2, rise + 0.22), (eave, 0.2 - 0.45 * slope)]
+        s.slab(edge, -0.4, depth + 0.8, colour, "planks")
+
+
+@prop
+def house(s, colour, lit=0.0):
+    """Two storeys of clapboard with a porch and a garage, 12 m wide in all and centred on the origin."""
+    siding = (colour, "planks")
+    s.box(-5.5, 0, 0, 7.5, 5.6, 9, *siding)
+    gabled_roof(s, 7.5, 9, 3, wall=siding, at=(-5.5, 5.6, 0))
+    s.box(-1.2, 6, 3, 0.9, 3.3, 0.9, "7e5a4c", "brick")
+    s.box(2, 0, 1.5, 4.2, 2.9, 7, *siding)
+    gabled_roof(s, 4.2, 7, 1.5, wall=siding, at=(2, 2.9, 1.5))
+    s.rect(2.5, 0, 3.2, 2.3, 1.48, "0a0f13")
+    s.rect(2.5, 2.3, 3.2, -s.rand(1, 2.3), 1.45, "a0a89c", "shutter")
+    s.disc(-1.75, 6.7, 0.45, -0.02, "0a0f13")
+    for x in -4.5, -0.3:
+        window(s, 1.3, 1.5, lit, at=(x, 3.6, 0))
+        window(s, 1.3, 1.5, 0, at=(x, 0.9, 0))
+        boarding(s, 1.3, 1.4, at=(x, 0.9, 0))
+    for y in 0.9, 3.6:
+        for z in 2.8, 7:
+            window(s, 1.3, 1.5, 0, at=(-5.5, y, z), yaw=90)
+    s.rect(-2.4, 0.3, 1.1, 2.1, -0.02, s.pick(("0a0f13", "7c3024")))
+    s.box(-5.5, 0, -2, 7.5, 0.35, 2, "7c705c", "wood")
+    s.loft([[(x, 3.3, 0), (x, 2.7, -2.3), (x, 2.55, -2.3), (x, 2.8, 0)] for x in (-5.8, 2.3)], "454c50", "planks")
+    for x in -5.4, -3, -0.7, 1.75:
+        s.box(x, 0.35, -2, 0.16, 2.3, 0.16, "b0b4a4")

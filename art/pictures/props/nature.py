@@ -7,7 +7,7 @@ from pictures.kit import prop, unit, vec
 BARK = "3e3630"
 LEAVES = ("3f5a44", "4e6a48", "34503f")
 AUTUMN = ("9a5a2c", "b07434", "7a4428")
-WEEDS = ("5c6c44", "74784a", "465c40")
+WEEDS = ("6c7c4c", "8c8854", "526c48")
 
 
 def _grow(s, start, heading, reach, radius, forks):
@@ -68,7 +68,7 @@ def weeds(s, radius_x, radius_z, count, height=0.5, colours=WEEDS):
         for x in np.linspace(-0.2, 0.2, 7):
             outline += [(x * 3 + s.rand(-0.15, 0.2), s.rand(0.5, 1.1)), (x + 0.03, 0.12)]
         with s.at(s.rand(-radius_x, radius_x), 0, s.rand(-radius_z, radius_z), s.rand(-30, 30), 15, scale=tall):
-            s.poly([*outline, (0.2, 0)], 0, s.pick(colours))
+            s.poly([*outline, (0.2, 0)], 0, s.pick(colours), "leaf")
 
 
 @prop
@@ -87,3 +87,28 @@ def hills(s, width, height, colour="34484a"):
     roughness = np.cumsum(s.rand(-0.07, 0.07, len(x)))
     crest = height * np.cos(x * np.pi) ** 2 * (1 + roughness - roughness.mean())
     s.poly([(-width / 2, -1), *zip(x * width, crest), (width / 2, -1)], 0, colour)
+
+
+@prop
+def crag(s, radius, height, colour="5c6464", snow=None, facets=15):
+    """A faceted mountain or, when small, a boulder; `snow` is the colour of its cap."""
+    levels = np.linspace(0, 1, 8)
+    ridges = s.rand(0.7, 1.1, facets)
+    angles = np.arange(facets) * 2 * np.pi / facets
+    rings = []
+    for t in levels:
+        reach = radius * (1.02 - t) ** 1.15 * ridges * s.rand(0.82, 1.1, facets)
+        y = height * (t + s.rand(-0.06, 0.06, facets) * (t > 0))
+        turned = angles + s.rand(-0.12, 0.12, facets)
+        rings.append(np.column_stack([reach * np.cos(turned), y, reach * np.sin(turned)]))
+    for t, lower, upper in zip(levels, rings, rings[1:]):
+        for i in range(facets):
+            for triangle in (lower[i - 1], lower[i], upper[i]), (lower[i - 1], upper[i], upper[i - 1]):
+                s.face(triangle, snow if snow and t > s.rand(0.45, 0.7) else colour)
+
+
+@prop
+def forest(s, radius_x, radius_z, count, height=12):
+    for _ in range(count):
+        place = (s.rand(-radius_x, radius_x), 0, s.rand(-radius_z, radius_z))
+        pine(s, height * s.rand(0.6, 1.15), s.pick(("2e4a40", "36523f", "28423e")), at=place)

@@ -48,3 +48,25 @@ def crows(s, radius_x, radius_y, count, size=0.5):
         x, y = s.rand(-radius_x, radius_x), s.rand(-radius_y, radius_y)
         with s.at(x, y, 0, roll=s.rand(-35, 35), scale=size * s.rand(0.6, 1.2)):
             s.poly(wings, 0, "000000")
+
+
+@prop
+def globe_lamp(s, light=None, height=3.6):
+    """A cast-iron lamp, dead unless given the colour of its `light`."""
+    s.lathe([(0.22, 0), (0.2, 0.5), (0.09, 0.8), (0.05, height - 0.2), (0.17, height)], IRON, sides=8)
+    if light is None:
+        s.ball(0, height + 0.25, 0, 0.3, "a8b0a8")
+    else:
+        s.ball(0, height + 0.25, 0, 0.3, light / light.max(), glow=3)
+        s.lamp(0, height + 0.3, -0.1, light, 3.5, 0.05)
+
+
+@prop
+def bench(s):
+    for y, z in (0.45, -0.25), (0.45, -0.1), (0.45, 0.05):
+        s.box(-0.95, y, z, 1.9, 0.04, 0.12, "7c6448", "wood")
+    for y in 0.6, 0.76, 0.92:
+        s.box(-0.95, y, 0.2 + (y - 0.6) * 0.25, 1.9, 0.12, 0.04, "7c6448", "wood")
+    for x in -0.85, 0.85:
+        s.rod([(x, 0, -0.28), (x, 0.62, -0.25), (x, 0.68, 0.22)], 0.03, IRON)
+        s.rod([(x, 0, 0.32), (x, 0.45, 0.2), (x, 1.05, 0.36)], 0.03, IRON)
