@@ -1,7 +1,12 @@
 #include "app/scene_table.h"
 
 #include "engine/engine.h"
-#include "screens/game.h"
+#include "screens/scene_ending.h"
+#include "screens/scene_home.h"
+#include "screens/scene_intro.h"
+#include "screens/scene_newcharacter.h"
+#include "screens/scene_play.h"
+#include "screens/scene_splash.h"
 
 namespace duskhold {
 namespace {
@@ -15,7 +20,12 @@ void addScene(Game& game, std::string name) {
 } // namespace
 
 void addScenes(Game& game) {
-    game.engine.scenes().add("scene_splash", [](Handle<Group>) { return std::make_unique<Scene>(); });
+    addScene<SceneSplash>(game, "scene_splash");
+    addScene<ScenePlay>(game, "scene_play");
+    addScene<SceneNewCharacter>(game, "scene_newcharacter");
+    addScene<SceneIntro>(game, "scene_intro");
+    addScene<SceneHome>(game, "scene_home");
+    addScene<SceneEnding>(game, "scene_ending");
 }
 
 } // namespace duskhold

@@ -85,6 +85,7 @@ const std::map<std::string, Command, std::less<>> commands{
     {"type", [](Driver& driver, auto& rest, json&) { driver.type(rest); }},
     {"key", [](Driver& driver, auto& rest, json&) { driver.key(named(keys, rest, "key")); }},
     {"system", [](Driver& driver, auto& rest, json&) { driver.system(named(systemEvents, rest, "system event")); }},
+    {"settle", [](Driver& driver, auto&, json& answer) { answer["settled"] = driver.settle(); }},
     {"look", look},
     {"session",
      [](Driver& driver, auto&, json& answer) {

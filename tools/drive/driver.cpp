@@ -1,7 +1,9 @@
 #include "drive/driver.h"
 
 #include "engine/engine.h"
+#include "platform/http.h"
 
+#include <thread>
 #include <utility>
 
 namespace duskhold {
@@ -24,6 +26,14 @@ std::vector<std::string> WatchedGame::opened() {
 
 Driver::Driver(AppOptions options) : WatchedGame(std::move(options)), Pilot(game().engine) {
     system(SystemEvent::ApplicationStart);
+}
+
+bool Driver::settle() {
+    platform::Http& http = game().http;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (http.poll(); !http.idle() && std::chrono::steady_clock::now() < deadline; http.poll())
+        std::this_thread::sleep_for(2ms);
+    return http.idle();
 }
 
 } // namespace duskhold

@@ -31,6 +31,9 @@ private:
 class Driver : public WatchedGame, public Pilot {
 public:
     explicit Driver(AppOptions options);
+
+    /// Waits, in real time and for five seconds at most, for the requests in flight. False when some still are.
+    bool settle();
 };
 
 } // namespace duskhold

@@ -1,0 +1,158 @@
+#include "screens/scene_ending.h"
+
+#include "base/text.h"
+#include "consent/achievements/achievements.h"
+#include "consent/backend.h"
+#include "consent/publisher_services.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/engine.h"
+#include "gui/button.h"
+#include "gui/gui.h"
+#include "gui/text_scroller.h"
+#include "gui/wrapped_text.h"
+#include "rules/rules.h"
+#include "screens/slots/completion_marker.h"
+#include "screens/story/ending_hints.h"
+#include "shell/debugger.h"
+#include "shell/links.h"
+#include "shell/music_manager.h"
+#include "shell/transitions.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+namespace {
+
+constexpr int timeOutEnding = 1;
+constexpr int endingCount = 8;
+
+constexpr double margin = 15;
+constexpr double backgroundAlpha = 0.25;
+constexpr double storyWrapLimit = 37;
+constexpr double statisticsWrapLimit = 26;
+constexpr double roomBelowPane = 60;
+
+} // namespace
+
+SceneEnding::SceneEnding(Game& theGame, Handle<Group> theView)
+    : Screen(theGame, std::move(theView), "Ending"), endingID_(game.rules.play.gameEndingToPlay) {
+    game.rules.play.specialOverlayNeeded = false;
+    game.backend.callHome("milestone", "100");
+    const Ending* ending = findEnding();
+    if (!ending) {
+        addCornerButtons("scene_play");
+        return;
+    }
+
+    const EndingStatistics statistics = buildEndingStatistics(game.session(), endingID_, ending->EndingTitle);
+    score_ = statistics.result;
+    game.saveSession();
+
+    background_ = addBackground(imagePath(ending->EndingBackground));
+    shades_ = view->add<Group>();
+    panes_ = view->add<Group>();
+    shades_->alpha = panes_->alpha = 0;
+    addStoryPane(*ending);
+    addStatisticsPane(statistics.text);
+
+    game.musicManager.changeToChannel(endingID_ == timeOutEnding ? MusicChannel::Menu : MusicChannel::Triumph);
+    unlockAchievements();
+}
+
+void SceneEnding::onShow() {
+    writeCompletionMarker(game.loadsave);
+    if (!panes_)
+        return;
+    const Millis time = game.transitions.longTransition.time;
+    shades_->tween({.alpha = backgroundAlpha, .time = 2 * time, .delay = time});
+    panes_->tween({.alpha = 1, .time = time, .delay = 3 * time});
+}
+
+const Ending* SceneEnding::findEnding() const {
+    const auto& endings = game.rules.data.endings;
+    if (endingID_ < 1 || endingID_ > endingCount)
+        game.debugger.printAndPop(fmt::format("ending:create: !!!ERROR!!! endingID was not 1-8, was: {}", endingID_));
+    else if (endingID_ > std::ssize(endings) || endings[endingID_ - 1].EndingTitle.empty())
+        game.debugger.printAndPop("ending:create: !ERROR! -> node.EndingTitle was nil, is mandatory!");
+    else if (endings[endingID_ - 1].EndingDescription.empty())
+        game.debugger.printAndPop("ending:create: !ERROR! -> node.EndingDescription was nil, is mandatory!");
+    else if (endings[endingID_ - 1].EndingBackground.empty())
+        game.debugger.printAndPop("ending:create: !ERROR! -> node.EndingBackground was nil, is mandatory!");
+    else
+        return &endings[endingID_ - 1];
+    return nullptr;
+}
+
+void SceneEnding::addStoryPane(const Ending& ending) {
+    const auto pane = addPane(2 * margin, ending.EndingTitle, ending.EndingDescription, storyWrapLimit);
+    pane->add<Button>(game.gui, ButtonOptions{.name = "ButtonContinue",
+                                              .caption = "Continue",
+                                              .position = {0, pane->localBounds()->bottom() + margin},
+                                              .width = screenWidth / 4,
+                                              .onRelease = [this] { gameOver(); }});
+    finishPane(*pane);
+}
+
+void SceneEnding::addStatisticsPane(const std::string& statistics) {
+    const double left = 0.66 * game.engine.metrics.screenWidthSafe - margin;
+    const auto pane = addPane(left, "Statistics", std::string(trim(statistics)), statisticsWrapLimit);
+    const Box text = *pane->localBounds();
+    pane->add<Text>(fmt::format("Grade: {}", score_.grade), shadowed(fontScary, fontSizeHeading1 + 10, fontBloodRed))
+        ->place(anchor::top, {text.center().x, text.bottom()});
+    finishPane(*pane);
+}
+
+Handle<TextScroller> SceneEnding::addPane(double left, const std::string& title, const std::string& text,
+                                          double wrapLimit) {
+    const Box safe = game.engine.metrics.safeArea();
+    const auto pane = panes_->add<TextScroller>(game.gui, TextScrollerOptions{.top = safe.y, .bottom = safe.y});
+    pane->x = safe.x + left;
+    const auto heading = pane->add<Text>(title, shadowed(fontScary, fontSizeHeading1, fontBloodRed));
+    heading->place(anchor::topLeft, {0, margin});
+    wrappedText(*pane, text, wrapLimit, shadowed(font, fontSizeBodySmall))->y = heading->bounds().bottom();
+    return pane;
+}
+
+/// Lets the pane's end be pulled clear of the screen's edge, and darkens the picture behind it.
+void SceneEnding::finishPane(TextScroller& pane) {
+    pane.add<Rect>(Box{0, pane.localBounds()->bottom(), 1, roomBelowPane}, transparent);
+    pane.addBackground();
+    const Box screen = game.engine.metrics.actualArea();
+    shades_->add<Rect>(Box{pane.x - margin, screen.y, pane.bounds().width + 2 * margin, screen.height}, black);
+}
+
+void SceneEnding::unlockAchievements() {
+    PublisherServices& services = game.services;
+    if (score_.earnsVirtueAchievement)
+        services.unlockAchievement(virtueAchievement());
+    if (score_.earnsEvilAchievement)
+        services.unlockAchievement(evilAchievement());
+    services.unlockAchievement(endingAchievement(endingID_));
+}
+
+void SceneEnding::gameOver() {
+    game.gui.Confirm({.title = "Game over",
+                      .caption = endingHints(endingID_ == timeOutEnding),
+                      .buttons = {"Post score to Facebook", "No thanks, I'm too ashamed"},
+                      .width = 0.75,
+                      .bodyAlign = Align::Left,
+                      .onRelease = view->guard([this](int button) {
+                          if (button == 1)
+                              game.links.postToFacebook(game.session(), score_.virtueRating, score_.viceRating);
+                          leave();
+                      })});
+}
+
+void SceneEnding::leave() {
+    view->find("ButtonContinue").remove();
+    const Transition transition = game.transitions.longTransition;
+    shades_->fadeTo(0, transition.time);
+    panes_->fadeTo(0, transition.time);
+    background_->tween(
+        {.alpha = 0, .time = 6 * transition.time, .delay = transition.time, .onComplete = [this, transition] {
+             gotoScene("scene_play", transition);
+         }});
+}
+
+} // namespace duskhold

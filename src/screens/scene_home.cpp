@@ -1,0 +1,81 @@
+#include "screens/scene_home.h"
+
+#include "engine/engine.h"
+#include "gui/gui.h"
+#include "gui/image_widget.h"
+#include "rules/rules.h"
+#include "screens/help_pictures.h"
+#include "screens/home/achievements_icon.h"
+#include "shell/music_manager.h"
+#include "shell/settings.h"
+#include "shell/transitions.h"
+
+namespace duskhold {
+
+struct HomeAction {
+    const char* buttonName;
+    const char* release;   ///< The scene it opens.
+    const char* condition; ///< The flag that unlocks it.
+    Point place;           ///< Of its top left corner, on a room of `roomSize`.
+    const char* image;     ///< Without its ending; the pressed picture adds "_clicked".
+};
+
+namespace {
+
+constexpr std::array homeActions{
+    HomeAction{"ButtonRest", "scene_rest", "canViewRest", {550, 538}, "image_button_rest"},
+    HomeAction{"ButtonExplore", "scene_exploremap", "canViewExplore", {2050, 513}, "image_button_explore"},
+    HomeAction{"ButtonTrain", "scene_train", "canViewTraining", {347, 1311}, "image_button_train"},
+    HomeAction{"ButtonSupplies", "scene_supplies", "canViewGear", {1550, 1250}, "image_button_supplies"},
+    HomeAction{"ButtonStatus", "scene_status", "canViewStatus", {2600, 1300}, "image_button_status"},
+};
+
+constexpr Size roomSize{3539, 2047};
+constexpr Size hotspotSize{224, 130};
+constexpr double lockedAlpha = 0.25;
+
+constexpr auto txtLocked = "This option is locked for now.  Return home and try these options after you've explored "
+                           "some more.\n\nTap the Back icon on the City Map to return home.";
+
+} // namespace
+
+SceneHome::SceneHome(Game& theGame, Handle<Group> theView) : Screen(theGame, std::move(theView), "Home") {
+    game.rules.play.specialOverlayNeeded = false;
+    addBackground(imagePath("image_background_apartmentroom.jpg"));
+    refreshStatusBar();
+    addAchievementsIcon(game, *view);
+    for (const HomeAction& action : homeActions)
+        addHotspot(action);
+}
+
+void SceneHome::onShow() {
+    game.musicManager.changeToChannel(MusicChannel::Home);
+    if (!game.settings.isDebug)
+        showHelpPictures(game.engine, game.session().helpscreens.home,
+                         {{"image_help_home1.jpg"}, {"image_help_home2.jpg"}});
+    game.rules.play.gameEnding = false;
+    addCornerButtons("scene_play");
+}
+
+void SceneHome::addHotspot(const HomeAction& action) {
+    const Box safe = game.engine.metrics.safeArea();
+    ImageWidgetOptions options{.name = action.buttonName,
+                               .file = imagePath(action.image) + ".png",
+                               .box = {safe.x + safe.width / roomSize.width * action.place.x,
+                                       safe.y + safe.height / roomSize.height * action.place.y, hotspotSize.width,
+                                       hotspotSize.height}};
+
+    const bool unlocked = game.session().events.isSet(action.condition);
+    if (unlocked) {
+        options.pressedFile = imagePath(action.image) + "_clicked.png";
+        options.onRelease = [this, &action] { gotoScene(action.release, game.transitions.shortTransition); };
+    } else {
+        options.onRelease = [this] {
+            game.gui.Confirm(
+                {.title = "Locked", .caption = txtLocked, .buttons = {"Okay"}, .width = 0.5, .bodyAlign = Align::Left});
+        };
+    }
+    view->add<ImageWidget>(game.gui, std::move(options))->alpha = unlocked ? 1 : lockedAlpha;
+}
+
+} // namespace duskhold

@@ -1,0 +1,149 @@
+#include "screens/scene_play.h"
+
+#include "engine/engine.h"
+#include "gui/button.h"
+#include "gui/gui.h"
+#include "rules/rules.h"
+#include "screens/slots/completion_marker.h"
+#include "shell/debugger.h"
+#include "shell/music_manager.h"
+#include "shell/save_slots.h"
+#include "shell/settings.h"
+#include "shell/transitions.h"
+
+#include <fmt/core.h>
+
+namespace duskhold {
+namespace {
+
+constexpr auto txtDeleteGameTitle = "You sink to your knees...";
+constexpr auto txtDeleteGameMessage = "It seems hopeless; you can't escape.  Do you want to give up and end it now?  "
+                                      "Your game will be permanently deleted.";
+constexpr auto txtDeleteGameYes = "Give up";
+constexpr auto txtDeleteGameNo = "Not yet!";
+
+constexpr auto txtSkipOffer =
+    "You have seen one way this ends, so you may skip the first weeks and start as someone who:\n\n"
+    "1) Is on day 20\n"
+    "2) Has found the first vehicle and a better melee weapon\n"
+    "3) Did the decent thing every time there was a choice\n"
+    "4) Trained nothing but melee and firearms\n"
+    "5) Has found every location that can be found by then\n"
+    "6) Has found some ways to train, but no home improvements\n\n"
+    "Skipping costs no score, though an expert may do better on their own.";
+constexpr auto txtIntroductionOffer = "Would you like to see the introduction? It's recommended to watch the "
+                                      "introduction if you haven't seen it before.";
+
+constexpr double leftMargin = 50;
+constexpr double roomForCornerButtons = 210;
+
+} // namespace
+
+ScenePlay::ScenePlay(Game& theGame, Handle<Group> theView) : Screen(theGame, std::move(theView), "Choose Character") {
+    addBackground(imagePath("image_background_darkcity.jpg"));
+    for (int slot = 1; slot <= slotCount; ++slot)
+        loadRow(slot);
+    if (game.settings.isDebug)
+        addTestCharacterButton();
+}
+
+void ScenePlay::onShow() {
+    game.musicManager.changeToChannel(MusicChannel::Menu);
+    if (game.settings.isDebug) {
+        game.transitions.longTransition.time = 100ms;
+        game.transitions.shortTransition.time = 50ms;
+    }
+    addCornerButtons("scene_splash");
+}
+
+void ScenePlay::loadRow(int slot) {
+    const auto& record = game.rules.sessionManager.session = game.saveSlots.load(slot);
+    const Metrics& metrics = game.engine.metrics;
+    const Box box{metrics.actualXStart + leftMargin, metrics.actualYStart + (slot - 1) * metrics.yCoord33Actual,
+                  metrics.screenWidthSafe - leftMargin - roomForCornerButtons, metrics.yCoord33Actual};
+    rows_.at(slot - 1) = view->add<SlotRow>(game.gui, record,
+                                            SlotRowOptions{.slot = slot,
+                                                           .box = box,
+                                                           .onAction = [this, slot] { choose(slot); },
+                                                           .onDelete = [this, slot] { confirmDeletion(slot); }});
+}
+
+void ScenePlay::addTestCharacterButton() {
+    const auto start = [this] {
+        game.rules.sessionManager.generateDebugSession();
+        game.saveSession();
+        enterGame("scene_home", game.transitions.shortTransition);
+    };
+    const Box screen = game.engine.metrics.actualArea();
+    view->add<Button>(
+            game.gui,
+            ButtonOptions{.name = "ButtonDebug", .caption = "TestCharacter", .width = 150, .onRelease = start})
+        ->align(anchor::bottomRight, {screen.right(), screen.bottom()});
+}
+
+void ScenePlay::choose(int slot) {
+    game.slot = slot;
+    std::optional<SessionRecord> record = game.saveSlots.load(slot);
+    const SlotKind kind = kindOf(record);
+    if (record)
+        game.rules.sessionManager.session = std::move(record);
+
+    switch (kind) {
+    case SlotKind::Empty: return gotoScene("scene_newcharacter", game.transitions.shortTransition);
+    case SlotKind::NotStarted: return promptForAcceleration();
+    case SlotKind::UnderWay: return enterGame("scene_home", game.transitions.longTransition);
+    case SlotKind::Finished: game.rules.changer.makeChange({"EndGame", game.session().stats.endingID});
+    }
+}
+
+void ScenePlay::promptForAcceleration() {
+    if (!hasCompletionMarker(game.loadsave))
+        return startGame();
+    game.gui.Confirm({.title = "Skip the early game?",
+                      .caption = txtSkipOffer,
+                      .buttons = {"Start from scratch", "Skip the early game"},
+                      .width = 0.85,
+                      .bodyAlign = Align::Left,
+                      .onRelease = view->guard([this](int button) {
+                          game.musicManager.changeToChannel(MusicChannel::Home);
+                          if (button == 2)
+                              game.rules.presets.accelerateEarlyGame();
+                          startGame();
+                      })});
+}
+
+void ScenePlay::startGame() {
+    game.gui.Confirm({.title = "Because you asked for it",
+                      .caption = txtIntroductionOffer,
+                      .buttons = {"Yes, show me", "No, just let me play"},
+                      .width = 0.6,
+                      .bodyAlign = Align::Left,
+                      .onRelease = view->guard([this](int button) {
+                          enterGame(button == 1 ? "scene_intro" : "scene_home", game.transitions.twiceAsLong());
+                      })});
+}
+
+void ScenePlay::enterGame(std::string scene, Transition transition) {
+    gotoScene(std::move(scene), transition);
+    game.musicManager.changeToChannel(MusicChannel::Home);
+}
+
+void ScenePlay::confirmDeletion(int slot) {
+    game.gui.Confirm({.title = txtDeleteGameTitle,
+                      .caption = txtDeleteGameMessage,
+                      .buttons = {txtDeleteGameYes, txtDeleteGameNo},
+                      .width = 0.5,
+                      .onRelease = view->guard([this, slot](int button) {
+                          if (button == 1)
+                              deleteSaveSlot(slot);
+                      })});
+}
+
+void ScenePlay::deleteSaveSlot(int slot) {
+    game.debugger.print(fmt::format("Player wants to delete character {}...", slot));
+    game.rules.sessionManager.session.reset();
+    if (game.saveSlots.remove(slot))
+        loadRow(slot);
+}
+
+} // namespace duskhold

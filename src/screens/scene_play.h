@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rules/session.h"
+#include "screens/screen.h"
+#include "screens/slots/slot_row.h"
+
+namespace duskhold {
+
+/// The three save slots. Choosing one loads its survivor, or leads to the making of a new one.
+class ScenePlay : public Screen {
+public:
+    ScenePlay(Game& theGame, Handle<Group> theView);
+
+private:
+    void onShow() override;
+
+    void loadRow(int slot);
+    void addTestCharacterButton();
+
+    void choose(int slot);
+    void promptForAcceleration();
+    void startGame();
+    void enterGame(std::string scene, Transition transition);
+
+    void confirmDeletion(int slot);
+    void deleteSaveSlot(int slot);
+
+    std::array<Owned<SlotRow>, slotCount> rows_;
+};
+
+} // namespace duskhold
