@@ -26,6 +26,7 @@ void addScenes(Game& game) {
     addScene<SceneIntro>(game, "scene_intro");
     addScene<SceneHome>(game, "scene_home");
     addScene<SceneEnding>(game, "scene_ending");
+    addScene<CombatScene>(game, "scene_combat");
 }
 
 } // namespace duskhold

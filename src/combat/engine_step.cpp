@@ -5,7 +5,6 @@
 #include "rules/presenter.h"
 #include "rules/session.h"
 
-#include <functional>
 #include <utility>
 
 namespace duskhold {
@@ -13,10 +12,6 @@ namespace {
 
 // The clock is a sum of frames, and rounding must not put an attack off by a whole step.
 constexpr Millis clockSlack = 0.01ms;
-
-void sortMonstersByDepth(Fight& fight) {
-    std::ranges::stable_sort(fight.monsterGroups, std::greater{}, &CombatMonster::scale);
-}
 
 void mobAttack(Fight& fight, CombatMonster& monster, Millis now, StepReport& report) {
     if (now + clockSlack < monster.nextAttack)

@@ -4,6 +4,8 @@
 #include "rules/session.h"
 #include "rules/tuning.h"
 
+#include <functional>
+
 namespace duskhold {
 
 void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters) {
@@ -11,12 +13,11 @@ void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters) {
         fight.allMonsters.push_back(spawnMonster(order, ++fight.spawnCount, fight.arena, fight.random));
         fight.monsterGroups.push_back(&fight.allMonsters.back());
     }
+    sortMonstersByDepth(fight);
 }
 
-void removeAllMonsters(Fight& fight) {
-    fight.lastTarget = nullptr;
-    fight.monsterGroups.clear();
-    fight.allMonsters.clear();
+void sortMonstersByDepth(Fight& fight) {
+    std::ranges::stable_sort(fight.monsterGroups, std::greater{}, &CombatMonster::scale);
 }
 
 bool killPlayer(Fight& fight) {

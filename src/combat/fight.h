@@ -29,7 +29,7 @@ struct Fight {
     /// Every monster spawned, the dead included. A deque, so that monsters keep their addresses.
     std::deque<CombatMonster> allMonsters;
 
-    /// Those still on the field; closest first after each step.
+    /// Those still on the field; closest first.
     std::vector<CombatMonster*> monsterGroups;
 
     int spawnCount = 0;
@@ -47,7 +47,7 @@ struct Fight {
 };
 
 void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters);
-void removeAllMonsters(Fight& fight);
+void sortMonstersByDepth(Fight& fight);
 
 /// Loses the fight. False when its end had already begun, either way.
 bool killPlayer(Fight& fight);

@@ -58,7 +58,8 @@ TEST_F(EncounterBuilderTest, AMonsterThatCostsNothingIsReportedAndLeftOut) {
 
 TEST_F(EncounterBuilderTest, ATemplatePlacesItsKnownMonstersAlikeOnAnyScreen) {
     for (const Box visible : {Box{0, 0, 1280, 720}, Box{-220, 0, 1720, 720}}) {
-        removeAllMonsters(fight);
+        fight.monsterGroups.clear();
+        fight.allMonsters.clear();
         fight.arena.visible = visible;
         const FightPlan plan = builder.plan({true, CombatStartType::Template, 7});
         ASSERT_EQ(names(plan), "BAC");

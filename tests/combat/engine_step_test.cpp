@@ -20,11 +20,11 @@ protected:
 
 TEST_F(EngineStepTest, EachBrainAttacksFromJustInsideItsRange) {
     for (const auto& [brain, range] : {std::pair{"Soldier", 40}, {"Spitter", 30}, {"Dog", 5}}) {
-        removeAllMonsters(fight);
+        fight.monsterGroups.clear();
         spawn(range, withBrain(brain));
         EXPECT_TRUE(step().attacks.empty()) << brain;
+        fight.monsterGroups.clear();
         const CombatMonster& inside = spawn(range - 1, withBrain(brain));
-        fight.monsterGroups.erase(fight.monsterGroups.begin());
         EXPECT_THAT(step().attacks, ElementsAre(testing::Field(&MonsterAttack::monster, &inside))) << brain;
     }
 }

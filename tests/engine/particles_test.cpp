@@ -34,8 +34,13 @@ TEST(Particle, MovesGrowsAndFadesAsItsTypeAndItsEmitterSay) {
 }
 
 TEST(Particle, AnOpacityAboveOneFadesLikeOneAndABrakedSplashComesToRestOutsideItsRing) {
-    constexpr ParticleType splash{
-        .life = 6s, .speed = -300, .speedChange = -6, .alpha = 100, .fadeOut = 0.25, .ringRadius = 50, .facesEmitter = true};
+    constexpr ParticleType splash{.life = 6s,
+                                  .speed = -300,
+                                  .speedChange = -6,
+                                  .alpha = 100,
+                                  .fadeOut = 0.25,
+                                  .ringRadius = 50,
+                                  .facesEmitter = true};
     Random random(1);
     const Particle particle(splash, {}, 0s, random);
     EXPECT_EQ(particle.color(2s).a, 0.5);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 /// Curves that map the share of a tween's time to the share of its way.
 namespace duskhold::easing {
 
@@ -16,6 +18,9 @@ inline double outQuad(double t) {
 }
 inline double inOutQuad(double t) {
     return t < 0.5 ? inQuad(2 * t) / 2 : 0.5 + outQuad(2 * t - 1) / 2;
+}
+inline double inExpo(double t) {
+    return std::exp2(10 * (t - 1));
 }
 
 } // namespace duskhold::easing

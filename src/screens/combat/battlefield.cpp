@@ -1,0 +1,119 @@
+#include "screens/combat/battlefield.h"
+
+#include "base/random.h"
+#include "combat/fight.h"
+#include "engine/display/image.h"
+#include "engine/metrics.h"
+#include "gui/style.h"
+
+#include <ranges>
+
+namespace duskhold {
+namespace {
+
+constexpr std::string_view targetIconPath = "image_icon_crosshairs.png";
+constexpr std::string_view meleeTargIconPath = "image_icon_targetmelee.png";
+constexpr Size markerSize{225, 225};
+constexpr Size evadedSize{158, 50};
+
+} // namespace
+
+Battlefield::Battlefield(Engine& engine, Fight& fight, std::string_view backgroundPath)
+    : Group(engine), fight_(fight), ground_(add<Group>()) {
+    moveTo(screenCenter);
+    ground_->moveTo(screenCenter * -1);
+    ground_->add<Image>(imagePath(backgroundPath), fight.arena.visible);
+    ground_->onTouch = [this](const Touch& touch) { return follow(touch, nullptr); };
+    rangedMarker_ = ground_->add<Image>(imagePath(targetIconPath), markerSize);
+    meleeMarker_ = ground_->add<Image>(imagePath(meleeTargIconPath), markerSize);
+    hideMarkers();
+    admitNewMonsters();
+}
+
+void Battlefield::admitNewMonsters() {
+    for (CombatMonster* monster : fight_.monsterGroups) {
+        Handle<MonsterView>& view = views_[monster->stats.id];
+        if (view)
+            continue;
+        view = ground_->add<MonsterView>(*monster, fight_.random);
+        view->onTouch = [this, monster](const Touch& touch) { return follow(touch, monster); };
+    }
+    stackByDepth();
+}
+
+void Battlefield::update() {
+    for (const auto& [id, view] : views_) {
+        view->isVisible = !view->monster.killMeFlag;
+        if (view->monster.isAlive())
+            view->walk();
+    }
+    stackByDepth();
+}
+
+void Battlefield::clearMonsters() {
+    hideMarkers();
+    gestures_ = {};
+    for (const auto& [id, view] : std::exchange(views_, {}))
+        view.remove();
+}
+
+MonsterView& Battlefield::viewOf(const CombatMonster& monster) const {
+    return *views_.at(monster.stats.id);
+}
+
+void Battlefield::moveMarker(TargetType type, const CombatMonster& target) {
+    viewOf(target).wear(markerOf(type));
+}
+
+void Battlefield::flashMarker(TargetType type) {
+    rangedMarker_->isVisible = meleeMarker_->isVisible = false;
+    Image& marker = *markerOf(type);
+    marker.cancelTweens();
+    marker.isVisible = true;
+    marker.alpha = 1;
+    marker.fadeTo(0, 1000ms);
+}
+
+void Battlefield::hideMarkers() {
+    for (const auto& marker : {rangedMarker_, meleeMarker_}) {
+        ground_->insert(marker);
+        marker->isVisible = false;
+    }
+}
+
+void Battlefield::showEvadedIcon(double monsterX) {
+    const double top = fight_.arena.visible.bottom() - evadedSize.height;
+    // Above the ground and all on it, or the monster that missed would stand in front of it.
+    const auto icon = add<Image>(imagePath("image_icon_evaded.png"), evadedSize);
+    icon->place(anchor::topLeft, Point{monsterX + evadedSize.width / 2, top} - screenCenter);
+    icon->fadeTo(0.8, 300ms);
+    icon->tween({.alpha = 0, .time = 300ms, .delay = 700ms});
+    icon->tween({.y = icon->y - 100, .time = 1000ms, .onComplete = [icon] { icon.remove(); }});
+}
+
+void Battlefield::keelOver() {
+    Random& random = fight_.random;
+    tween({.x = x + random.between(-75, 75),
+           .y = y - 220,
+           .rotation = random.between(0, 1) == 0 ? 45 : -45,
+           .alpha = alpha / 5,
+           .time = 2100ms,
+           .easing = easing::inExpo});
+}
+
+void Battlefield::stackByDepth() {
+    for (const CombatMonster* monster : fight_.monsterGroups | std::views::reverse)
+        viewOf(*monster).toFront();
+}
+
+bool Battlefield::follow(const Touch& touch, CombatMonster* monster) {
+    if (const auto attack = gestures_.read(touch, monster))
+        onAttack(*attack->target, attack->type);
+    return true;
+}
+
+const Handle<Image>& Battlefield::markerOf(TargetType type) const {
+    return type == TargetType::Melee ? meleeMarker_ : rangedMarker_;
+}
+
+} // namespace duskhold

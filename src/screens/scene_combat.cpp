@@ -1,0 +1,223 @@
+#include "screens/scene_combat.h"
+
+#include "combat/armory.h"
+#include "combat/engine_step.h"
+#include "combat/player_attacks.h"
+#include "combat/sandbox.h"
+#include "rules/rules.h"
+#include "screens/combat/battlefield.h"
+#include "screens/combat/blood_splashes.h"
+#include "screens/combat/explosive_debug.h"
+#include "screens/combat/fight_notices.h"
+#include "screens/combat/fight_sounds.h"
+#include "screens/combat/sandbox_panel.h"
+#include "screens/combat/thrower.h"
+#include "screens/combat/weapon_bar.h"
+#include "screens/help_pictures.h"
+#include "shell/music_manager.h"
+#include "shell/settings.h"
+
+namespace duskhold {
+namespace {
+
+constexpr auto popupButtonText = "Survive";
+
+MusicChannel channelFor(std::string_view templateMusic) {
+    if (templateMusic == "boss" || templateMusic == "Boss")
+        return MusicChannel::Boss;
+    if (templateMusic == "finalboss" || templateMusic == "FinalBoss")
+        return MusicChannel::FinalBoss;
+    return MusicChannel::Fight;
+}
+
+} // namespace
+
+CombatScene::CombatScene(Game& theGame, Handle<Group> theView)
+    : Screen(theGame, std::move(theView), "COMBAT"), fight_{.session = game.session(),
+                                                            .random = game.random,
+                                                            .presenter = game.presenter,
+                                                            .arena = {game.engine.metrics.actualArea(), screenHeight},
+                                                            .isSandbox = game.rules.handOff.combatStartType ==
+                                                                         CombatStartType::Debug} {
+    EncounterBuilder builder(game.rules.data, fight_.arena, game.random, game.presenter);
+    plan_ = builder.plan(game.rules.handOff);
+    createMonsters(fight_, plan_.listOfMonsters);
+
+    masterGroup_ = view->add<Battlefield>(fight_, builder.chooseBackground(plan_));
+    masterGroup_->onAttack = [this](CombatMonster& target, TargetType type) { attack(target, type); };
+    if (game.settings.isDebug)
+        explosiveDebug_ = view->add<ExplosiveDebug>(fight_);
+    thrower_ = view->add<Thrower>(fight_);
+    blood_ = view->add<BloodSplashes>(game.random);
+    notices_ = view->add<FightNotices>();
+    weaponHud_ = view->add<WeaponBar>(game.gui, fight_.session);
+    wireExplosives();
+    refreshStatusBar();
+}
+
+void CombatScene::onShow() {
+    if (game.settings.isDebug && fight_.isSandbox)
+        addSandboxPanel();
+    game.musicManager.changeToChannel(channelFor(plan_.templateMusic));
+
+    if (plan_.currentTemplate)
+        showTemplateMessage(*plan_.currentTemplate);
+    else
+        startEngine();
+
+    if (!game.settings.isDebug)
+        showHelpPictures(game.engine, fight_.session.helpscreens.combat,
+                         {{"image_help_combat1.jpg"}, {"image_help_combat2.jpg"}, {"image_help_combat3.jpg"}});
+}
+
+void CombatScene::onHide() {
+    steps_.cancel();
+    // With the thrower goes any explosive still in the air, which must not land on a fight that has been settled.
+    thrower_.remove();
+    weaponHud_.remove();
+    Screen::onHide();
+}
+
+void CombatScene::wireExplosives() {
+    weaponHud_->onAim = [this](Point point) { thrower_->aimExplosive(point); };
+    weaponHud_->onThrow = [this](Point point) { thrower_->throwAt(point); };
+    weaponHud_->onAimCancelled = [this] { thrower_->cancelAim(); };
+    thrower_->onLanded = [this](const Toss& toss) { resolveBlast(toss); };
+    thrower_->onThrown = [this](const Toss& toss) {
+        if (explosiveDebug_)
+            explosiveDebug_->drawToss(toss);
+    };
+}
+
+void CombatScene::addSandboxPanel() {
+    const auto panel = view->add<SandboxPanel>(game.gui, fight_, game.rules.data.monsters);
+    panel->onSpawn = [this] { masterGroup_->admitNewMonsters(); };
+    panel->onReset = [this] { engineKillAll_ = true; };
+    panel->onCleanDrawings = [this] {
+        if (explosiveDebug_)
+            explosiveDebug_->clear();
+    };
+}
+
+void CombatScene::showTemplateMessage(const CombatTemplate& row) {
+    game.gui.Confirm({.title = row.CombatTitle,
+                      .caption = row.CombatMessage,
+                      .buttons = {popupButtonText},
+                      .width = 0.7,
+                      .bodyAlign = Align::Left,
+                      .name = "TemplateMessage",
+                      .onRelease = view->guard([this, &row](int) {
+                          playRoar(game.sounds, row.TrackingID);
+                          startEngine();
+                      })});
+}
+
+void CombatScene::startEngine() {
+    steps_ = view->every(engineStepTime, [this] { stepEngine(); });
+    stepEngine();
+}
+
+void CombatScene::stepEngine() {
+    if (std::exchange(engineKillAll_, false)) {
+        masterGroup_->clearMonsters();
+        debugKillAll(fight_);
+        return;
+    }
+    const StepReport report = tickEngine(fight_, view->now());
+    masterGroup_->update();
+    weaponHud_->setEnabled(!fight_.isLocked(view->now()));
+    for (const MonsterAttack& monsterAttack : report.attacks)
+        showMonsterAttack(monsterAttack);
+
+    if (report.end == CombatEndType::Win)
+        beginVictory();
+    else if (report.end == CombatEndType::Lose)
+        beginDeath();
+}
+
+void CombatScene::showMonsterAttack(const MonsterAttack& attack) {
+    const auto& [monster, hit] = attack;
+    masterGroup_->viewOf(*monster).flash();
+    if (hit)
+        refreshStatusBar();
+
+    const std::optional<Brain> brain = monster->stats.brain;
+    if (!brain)
+        return;
+    playMonsterAttack(game.sounds, *brain, hit);
+    if (hit) {
+        blood_->splashBlood(*brain);
+        game.shaker.shake(3, 3);
+    } else {
+        masterGroup_->showEvadedIcon(monster->position.x);
+    }
+}
+
+void CombatScene::attack(CombatMonster& target, TargetType type) {
+    if (selectTarget(fight_, target, type))
+        masterGroup_->moveMarker(type, target);
+    const AttackReport report = doAttack(fight_, view->now());
+    if (report.kind == AttackKind::Refused)
+        return;
+
+    MonsterView& targetView = masterGroup_->viewOf(target);
+    masterGroup_->flashMarker(type);
+    playPlayerAttack(game.sounds, fight_.session, report);
+    refreshStatusBar();
+
+    if (report.kind == AttackKind::OutOfRange)
+        notices_->showOutOfRange();
+    else if (report.kind != AttackKind::EmptyGun)
+        notices_->showAttackText(report.roll, targetView.textPoint());
+    if (report.kind == AttackKind::ReloadShot)
+        notices_->showReloading(fight_.cooldownUntil - view->now());
+
+    if (report.killed)
+        masterGroup_->hideMarkers();
+    if (report.roll.hit())
+        targetView.showDamage(type == TargetType::Melee
+                                  ? rowOf(meleeWeaponDetails, fight_.session.lastMeleeWeapon).woundShake
+                                  : rowOf(gunWeaponDetails, fight_.session.lastGunWeapon).woundShake);
+}
+
+void CombatScene::resolveBlast(const Toss& toss) {
+    playExplosion(game.sounds, toss.explosive);
+    const BlastReport blast = performExplosivesAttack(fight_, toss.explosive, toss.landing);
+    for (const auto& [monster, damage] : blast.victims) {
+        masterGroup_->viewOf(*monster).showDamage();
+        notices_->showAttackText({damage},
+                                 monster->position + Point{monster->stats.imgWidth, -monster->stats.imgHeight} * 0.5);
+    }
+    if (explosiveDebug_)
+        explosiveDebug_->drawBlast(toss, blast);
+    refreshStatusBar();
+    if (blast.killedPlayer)
+        beginDeath();
+}
+
+void CombatScene::beginVictory() {
+    steps_.cancel();
+    topBar->fadeTo(0, 1500ms);
+    weaponHud_->fadeTo(0, 1500ms);
+    masterGroup_->fadeTo(0.2, 2400ms, [this] { leave(); });
+}
+
+void CombatScene::beginDeath() {
+    steps_.cancel();
+    blood_->dropCurtain();
+    masterGroup_->keelOver();
+    topBar->fadeTo(0, 3000ms);
+    weaponHud_->fadeTo(0, 3000ms, [this] {
+        const Tween blackOut{.alpha = 0, .time = 1000ms, .easing = easing::inExpo};
+        masterGroup_->tween(blackOut);
+        blood_->tween(blackOut);
+        leave();
+    });
+}
+
+void CombatScene::leave() {
+    game.rules.handOff.combatEndType = endCombat(fight_, game.rules.changer);
+    gotoScene("scene_explore", game.transitions.longTransition);
+}
+
+} // namespace duskhold
