@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "engine/engine.h"
+#include "screens/scene_combat.h"
 #include "screens/scene_ending.h"
 #include "screens/scene_home.h"
 #include "screens/scene_intro.h"

@@ -20,13 +20,6 @@ void Sounds::play(const SoundSet& set) {
         play(random_.pick(set));
 }
 
-bool Sounds::playNamed(std::string_view name) {
-    const auto file = soundFileNamed(name);
-    if (file)
-        play(audio_.load(*file));
-    return file.has_value();
-}
-
 void Sounds::loadSoundEffects() {
     if (soundEffectsHaveBeenLoaded_)
         return;

@@ -46,17 +46,14 @@ struct FightSounds {
     Sound explosiveMajorSound;
 };
 
-/// The game's sound effects: four loaded at start-up, the fight's loaded behind the title screen's wall, and any of
-/// the catalogue by name. A sound that is not loaded is simply not heard.
+/// The game's sound effects: four loaded at start-up, and the fight's, loaded behind the title screen's wall.
+/// A sound that is not loaded is simply not heard.
 class Sounds {
 public:
     Sounds(Audio& audio, Random& random);
 
     void play(const Sound& sound);
     void play(const SoundSet& set);
-
-    /// Loads a sound of the catalogue for this one play. False when there is no such name.
-    bool playNamed(std::string_view name);
 
     /// Fills `fight`, the first time it is called.
     void loadSoundEffects();
