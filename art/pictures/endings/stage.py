@@ -1,0 +1,51 @@
+"""What the eight endings share.
+
+The story is written over the left of the picture and the statistics over the right, so each keeps its subject a
+little right of the middle and lets the sides fall into shade.
+"""
+
+import numpy as np
+from PIL import Image
+
+from pictures.kit import backdrop, mix, picture, prop, step, vec
+
+SUBJECT_X = 1040
+SIDE_SHADE = vec(0.56, 0.62, 0.68)
+CUTOUT_COLOURS = 40
+
+
+def ending(name: str):
+    """Registers a function that returns a picture as the backdrop of an ending."""
+
+    def register(paint):
+        @backdrop(f"image_ending_{name}.jpg")
+        def shaded():
+            image = np.asarray(paint(), "f4") / 255
+            aside = step(130, 620, abs(np.arange(image.shape[1]) - SUBJECT_X))
+            # Only the lights are pressed down, so the darks keep their drawing.
+            return picture(mix(image, image * SIDE_SHADE, aside * step(0.1, 0.7, image.max(2))))
+
+        return paint
+
+    return register
+
+
+@prop
+def cutout(s, sprite: Image.Image, height=1.8):
+    """Stands a painted figure in the scene, as strips of flat colour, so that it casts a shadow and can be hidden."""
+    flattened = sprite.convert("RGB").quantize(CUTOUT_COLOURS)
+    palette = (np.reshape(flattened.getpalette(), (-1, 3)).astype("f4") / 255) ** 2.2
+    shades = np.where(np.asarray(sprite)[..., 3] > 127, np.asarray(flattened, int), -1)[::-1]
+    with s.at(x=-height * sprite.width / sprite.height / 2, scale=height / sprite.height):
+        for shade in np.unique(shades[shades >= 0]):
+            rows, ends = np.nonzero(np.diff(shades == shade, prepend=False, append=False))
+            runs = zip(rows[::2], ends[::2], ends[1::2])
+            strips = [[(left, y, 0), (right, y, 0), (right, y + 1, 0), (left, y + 1, 0)] for y, left, right in runs]
+            s.faces(strips, palette[shade], glow=0.8)
+
+
+@prop
+def motes(s, extent, count, size, colours, glow=0.6):
+    """Flecks that hang in the air, within `extent` (x, y, z) of the origin."""
+    for x, y, z in s.rand(-1, 1, (count, 3)) * extent:
+        s.poly(s.blob(x, y, size * s.rand(0.4, 1), size * s.rand(0.4, 1), 5), z, s.pick(colours), glow=glow)
