@@ -11,7 +11,7 @@ from pictures.props.structures import container
 from .country import mountain, pinewood
 from .stage import SUBJECT_X, cutout, ending
 
-SUN = (0.62, 0.2, 0.35)
+SUN = (0.7, 0.22, 0.1)
 SUNRISE = Sky((0.17, 0.035, 1), ("fff0c0", "ffc078", "e8885c", "987078", "486c84", "24485c"), 0.035, width=1.9)
 ALTITUDE = 230
 GORES = 22
@@ -86,7 +86,7 @@ def one_across():
         mountain(s, radius, height, "687480", 0.56, at=(x, 0, z))
     for x, z in (-420, 640), (430, 720), (-120, 1250), (260, 1050), (0, 1700), (-700, 1150), (800, 1250):
         for _ in range(22):
-            s.puff(x + s.rand(-190, 190), s.rand(50, 85), z + s.rand(-60, 60), s.rand(16, 40), "f0c0a0", 0.6, "8c8c9c")
+            s.puff(x + s.rand(-190, 190), s.rand(50, 85), z + s.rand(-60, 60), s.rand(16, 40), "f0b898", 0.42, "8c8c9c")
     with s.at(0, ALTITUDE - 5.2, 29, roll=-2):
         envelope(s)
         basket(s)

@@ -4,12 +4,13 @@ import numpy as np
 
 from pictures.figures.extras import backlit, traveller_limping
 from pictures.kit import TEAL, Camera, Lighting, Scene, arc, dawn, prop, render, rgb
-from pictures.props.barriers import concrete_barrier, razor_wire, sandbags, tank_trap
+from pictures.props.barriers import concrete_barrier, sandbags, tank_trap
 from pictures.props.debris import PAPER, crate, litter
+from pictures.props.landmarks import container_wall, steel_gate
 from pictures.props.military import army_lorry, tent, watchtower
 from pictures.props.nature import weeds
 from pictures.props.street import crows
-from pictures.props.structures import container, flag, signboard
+from pictures.props.structures import flag, signboard
 
 from .country import mountain, pinewood
 from .stage import SUBJECT_X, cutout, ending, motes
@@ -22,28 +23,12 @@ DAYBREAK = rgb("ffc078")
 
 @prop
 def wall(s):
+    steel_gate(s, 10, 9, 2 * SLIT, DAYBREAK * 0.5)
     for side in -1, 1:
-        for row in range(4):
-            for column in range(7):
-                place = (side * (8.2 + column * 6.1 + row % 2 * 0.5), row * 2.6, 1.2 + s.rand(-0.25, 0.25))
-                container(s, at=place)
-        with s.at(scale=(side, 1, 1)):
-            s.box(SLIT, 0, -0.3, 4.6, 9, 0.3, "6c787c", "rust")
-            s.box(SLIT, 0.2, -0.36, 4.6, 1, 0.06, "d0a030", "hazard")
-            s.box(4.9, 0, -0.8, 1, 10.6, 2, "7c8484", "concrete")
-            for y in 1.3, 3.8, 6.3, 8.7:
-                s.box(SLIT, y, -0.5, 4.5, 0.25, 0.2, "485458")
-            for y in 1.5, 6.5:
-                s.rod([(SLIT + 0.1, y, -0.4), (4.9, y + 2.3, -0.4)], 0.11, "485458")
-            razor_wire(s, 34, 0.4, at=(5.5, 10.5, 0))
-            s.ball(5.4, 5, -1, 0.2, "ff4020", glow=3)
-            s.lamp(5.4, 5, -1.6, rgb("ff4020") * 2, 2.2)
+        container_wall(s, 7, 4, at=(-21.35 + side * 28, 0, 0.3))
         watchtower(s, 11, at=(side * 15, 0, -2.5))
-    s.box(-5.9, 9, -0.7, 11.8, 1.5, 1.5, "586468", "rust")
-    s.text("CUTTER'S GAP", 0, 9.35, -0.72, 1.15, "d0d0bc", centred=True)
-    s.text("NO", -2.7, 4.5, -0.32, 1.9, "c8c4b0", centred=True)
-    s.text("EXIT", 2.7, 4.5, -0.32, 1.9, "c8c4b0", centred=True)
-    flag(s, 4, at=(-5.4, 10.5, 0))
+        s.lamp(side * 5.9, 6.3, -1.6, rgb("ff4020") * 1.5, 2.2, 0.04)
+    flag(s, 4, at=(-6.4, 10.5, 0))
 
 
 @prop
@@ -77,11 +62,10 @@ def through_the_gap():
     checkpoint(s)
     litter(s, 7, 8, 50, 0.2, PAPER, flat=True, at=(1, 0, 10))
     litter(s, 8, 9, 120, 0.1, at=(0, 0, 10))
-    cutout(s, backlit(traveller_limping, "ffd090"), at=(0, 0, 4.7))
-    s.spot((0.15, 4.6, WALL_Z + 7), (0, 0, 8), DAYBREAK * 22, 40, 22, 0.004, shadows=True)
-    s.rect(-SLIT, 0, 2 * SLIT, 9, WALL_Z + 0.5, "ffd8a0", glow=2.2)
-    s.lamp(0, 3.4, WALL_Z - 1, DAYBREAK * 3, 7, 0.3)
+    cutout(s, backlit(traveller_limping, "ffd090"), at=(0.03, 0, 5.2))
+    s.spot((0.15, 4.6, WALL_Z + 7), (0, 0, 8), DAYBREAK * 26, 40, 22, 0, shadows=True)
+    s.lamp(0, 3.4, WALL_Z - 1, DAYBREAK * 2, 4.5, 0.2)
     motes(s, (1.2, 1.5, 4), 60, 0.012, ["ffd8a0"], 2, at=(0, 1.8, 9))
     crows(s, 9, 3, 12, at=(2, 23, 44))
-    lighting = Lighting(dawn(SUN, width=1.6), SUN, DAYBREAK * 2, TEAL * 0.9, ((0, 5, 22), 80), wet=0.6, puddles=-0.4)
-    return render(s, Camera((0, 1.15, 0), 1080, (SUBJECT_X, 690)), lighting)
+    lighting = Lighting(dawn(SUN, width=1.6), SUN, DAYBREAK * 2, TEAL * 1.15, ((0, 5, 22), 80), wet=0.6, puddles=-0.4, fog=1 / 260)
+    return render(s, Camera((0, 1.3, 0), 1080, (SUBJECT_X, 660)), lighting)

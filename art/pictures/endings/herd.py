@@ -12,7 +12,7 @@ from pictures.props.street import crows
 from .stage import SUBJECT_X, cutout, ending, motes
 
 SUN = (0.06, 0.115, 1)
-FIELD_HEIGHT = 11
+FIELD_HEIGHT = 9
 BARLEY = ("e8b050", "d09438", "f4cc78", "a87430")
 
 
@@ -22,12 +22,12 @@ def river_x(z):
 
 @prop
 def valley(s):
-    s.floor(-3000, 0, 6000, 3000, -0.02, "64704c", "earth")
+    s.floor(-3000, 0, 6000, 3000, -0.02, "8c9060", "earth")
     course = np.geomspace(35, 1500, 120)
     banks = [[(river_x(z) + side * (6 + z / 70), z) for z in course[::side]] for side in (1, -1)]
     s.patch(banks[0] + banks[1], 0, "88a8a8", "water")
-    for z in np.geomspace(52, 520, 70):
-        horde(s, 5, z / 45, 17, at=(river_x(z) - 13 - z / 60, 0, z), scale=1.15)
+    for z in np.geomspace(44, 520, 80):
+        horde(s, 5, z / 45, 17, at=(river_x(z) - 13 - z / 60, 0, z), scale=1.25)
     for z in np.geomspace(110, 700, 46):
         tree(s, s.rand(8, 14), at=(river_x(z) + s.pick((-1, 1)) * s.rand(50, z * 0.9), 0, z))
     for z in 170, 260, 420:
@@ -51,12 +51,12 @@ def barley_stalk(s, colour):
 
 @prop
 def field(s):
-    s.floor(-30, 0, 60, 11, 0, "5c401c")
-    for z in np.geomspace(1.5, 11, 46):
-        shade = np.interp(z, (1.5, 7), (0.3, 1))
-        for x in s.rand(-z, z * 0.9, int(46 * z**0.9)):
+    s.floor(-30, 0, 60, 6.6, -0.3, "5c401c")
+    for z in np.geomspace(2.2, 7, 30):
+        shade = np.interp(z, (2.2, 5.5), (0.35, 1.25))
+        for x in s.rand(-z, z * 0.9, int(44 * z)):
             wave = 0.8 + 0.3 * np.sin(x * 1.3 + z * 2.2)
-            barley_stalk(s, rgb(s.pick(BARLEY)) * shade * wave, at=(x, -z * 0.035, z), scale=s.rand(0.85, 1.15))
+            barley_stalk(s, rgb(s.pick(BARLEY)) * shade * wave * s.rand(0.6, 1.3), at=(x, -z * 0.035 + x * x * 0.012, z), scale=s.rand(0.85, 1.15))
 
 
 @ending("herd")
@@ -65,11 +65,11 @@ def the_quiet_road():
     valley(s)
     with s.at(y=FIELD_HEIGHT):
         field(s)
-        tree(s, 8, AUTUMN, at=(-8.6, -0.6, 12))
-        cutout(s, backlit(traveller_from_behind, "ffd890"), at=(0.46, -0.1, 5.2))
-        cutout(s, backlit(cloaked_from_behind, "ffd890"), 1.62, at=(-0.34, -0.1, 5.3))
+        tree(s, 8, AUTUMN, at=(-6.4, -0.6, 8))
+        cutout(s, backlit(traveller_from_behind, "ffd890"), at=(0.62, 0.05, 4.8))
+        cutout(s, backlit(cloaked_from_behind, "ffd890"), 1.62, at=(-0.14, 0.05, 4.9))
         motes(s, (3, 0.7, 2), 70, 0.008, ["ffe0a0"], 1.6, at=(0, 1.4, 5))
     crows(s, 16, 4, 14, at=(-16, 28, 90))
     sunlight = rgb("ffc880") * 2.4
     lighting = Lighting(dawn(SUN, width=1.7), SUN, sunlight, TEAL * 0.9, ((0, 5, 110), 260), fog=1 / 620, grime=0.2)
-    return render(s, Camera((0, FIELD_HEIGHT + 1.75, 0), 1250, (SUBJECT_X, 400)), lighting)
+    return render(s, Camera((0, FIELD_HEIGHT + 2.5, 0), 1250, (SUBJECT_X, 340)), lighting)

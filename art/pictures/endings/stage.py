@@ -7,10 +7,10 @@ little right of the middle and lets the sides fall into shade.
 import numpy as np
 from PIL import Image
 
-from pictures.kit import backdrop, mix, picture, prop, step, vec
+from pictures.kit import INK, backdrop, mix, picture, prop, step, vec
 
 SUBJECT_X = 1040
-SIDE_SHADE = vec(0.56, 0.62, 0.68)
+SIDE_SHADE = vec(0.62, 0.6, 0.64)
 CUTOUT_COLOURS = 40
 
 
@@ -30,6 +30,13 @@ def ending(name: str):
     return register
 
 
+def _strips(mask, z):
+    """One rectangle for each level run of pixels in the mask."""
+    rows, ends = np.nonzero(np.diff(mask, prepend=False, append=False))
+    runs = zip(rows[::2], ends[::2], ends[1::2])
+    return [[(left, y, z), (right, y, z), (right, y + 1, z), (left, y + 1, z)] for y, left, right in runs]
+
+
 @prop
 def cutout(s, sprite: Image.Image, height=1.8):
     """Stands a painted figure in the scene, as strips of flat colour, so that it casts a shadow and can be hidden."""
@@ -38,10 +45,8 @@ def cutout(s, sprite: Image.Image, height=1.8):
     shades = np.where(np.asarray(sprite)[..., 3] > 127, np.asarray(flattened, int), -1)[::-1]
     with s.at(x=-height * sprite.width / sprite.height / 2, scale=height / sprite.height):
         for shade in np.unique(shades[shades >= 0]):
-            rows, ends = np.nonzero(np.diff(shades == shade, prepend=False, append=False))
-            runs = zip(rows[::2], ends[::2], ends[1::2])
-            strips = [[(left, y, 0), (right, y, 0), (right, y + 1, 0), (left, y + 1, 0)] for y, left, right in runs]
-            s.faces(strips, palette[shade], glow=0.8)
+            s.faces(_strips(shades == shade, 0), palette[shade], glow=0.8)
+        s.faces(_strips(shades >= 0, 0.5), INK)  # glowing faces cast no shadow from a lamp, so this backing does
 
 
 @prop

@@ -12,7 +12,7 @@ from .stage import SUBJECT_X, ending
 
 SUN = (0.75, 0.42, -0.25)
 RED, CREAM, IRON, LAMPLIGHT = "b0402c", "e0d4b0", "282e32", "ffc070"
-GRASS = ("6c8c48", "88a050", "547844")
+GRASS = ("6c8c48", "88a050", "a0a858")
 PORTAL_Z = 19
 # One half of the tram seen from above, from its nose to its tail.
 HALF_PLAN = [(0.45, 0), (0.95, 0.35), (1.2, 1), *[(1.2, z) for z in np.linspace(2.1, 9.8, 8)]]
@@ -21,7 +21,9 @@ HALF_PLAN = [(0.45, 0), (0.95, 0.35), (1.2, 1), *[(1.2, z) for z in np.linspace(
 @prop
 def passenger(s):
     s.disc(0, 0.58, 0.11, 0, "301c18", glow=1)
-    s.poly([(-0.24, 0), *arc(0, 0.24, 0.23, 180, 0, 8), (0.24, 0)], 0, "301c18", glow=1)
+    s.poly([(-0.24, 0), (-0.23, 0.36), (-0.05, 0.47), (0.05, 0.47), (0.23, 0.36), (0.24, 0)], 0, "301c18", glow=1)
+    if s.chance(0.5):
+        s.poly([(-0.19, 0.62), (-0.1, 0.66), (-0.08, 0.76), (0.09, 0.76), (0.11, 0.66), (0.19, 0.62)], 0, "301c18", glow=1)
 
 
 @prop
@@ -43,8 +45,8 @@ def tram(s):
             s.rect(0.08, 1.8, width - 0.16, 0.9, -0.03, LAMPLIGHT, glow=0.9)
             s.rect(0.08, 2.5, width - 0.16, 0.03, -0.04, IRON)
             s.rect(0, 0.72, width, 0.04, -0.02, "e0b050")
-            if width > 0.65:
-                passenger(s, at=(width * s.rand(0.4, 0.6), 1.8, -0.04), scale=s.rand(0.75, 1))
+            for seat in np.arange(0.28, width - 0.22, 0.34):
+                passenger(s, at=(seat, 1.8, -0.04), scale=s.rand(0.6, 0.9))
     s.box(-0.62, 2.95, -0.12, 1.24, 0.34, 0.6, IRON)
     s.text("LAST STOP", 0, 3.04, -0.13, 0.23, "ffe8b8", centred=True, glow=1.2)
     s.text("12", 0, 1.32, -0.02, 0.32, "f0d080", centred=True)
@@ -60,7 +62,7 @@ def tram(s):
 
 @prop
 def track(s):
-    s.floor(-1.5, -6, 3, 40, 0.01, "7c7464", "earth")
+    s.floor(-1.5, -9, 3, 43, 0.01, "7c7464", "earth")
     for z in np.arange(-5.6, 30, 0.75):
         s.box(-1.15, 0, z, 2.3, 0.07, 0.24, "5c4838", "wood")
     for x in -0.76, 0.68:
@@ -81,7 +83,7 @@ def portal(s):
         for _ in range(16):
             spread = s.rand()
             place = (side * (2.8 + spread * 5), s.rand(0.6, 5 - 3 * spread), -1 - s.rand(0, 6))
-            s.puff(*place, s.rand(0.9, 1.8), "d0b890", 0.62, lit="8c8474")
+            s.puff(*place, s.rand(0.9, 1.8), "c8a070", 0.5, lit="6c6860")
 
 
 @prop
@@ -102,8 +104,8 @@ def end_of_the_line():
         track(s)
         tram(s)
         portal(s, at=(0, 0, PORTAL_Z - 4))
-        for x, z, radius, height in (0, 44, 27, 30), (-22, 34, 22, 24), (17, 36, 18, 15), (-44, 50, 34, 40):
-            mountain(s, radius, height, "7c8480", at=(x, 0, z))
+        for x, z, radius, height in (-6, 58, 42, 50), (-24, 36, 20, 26), (13, 34, 14, 12), (-50, 56, 36, 50):
+            mountain(s, radius, height, "68747c", at=(x, 0, z))
         for side in -1, 1:
             weeds(s, 6, 8, 1500, 0.42, GRASS, at=(side * 7.3, 0, 1))
             flowers(s, 4, 4, 330, at=(side * 5.4, 0, -2))

@@ -29,7 +29,7 @@ def doorway(s):
     ring(s, RADIUS, RADIUS + 0.6, 0.3, 1, BRASS)
     for x, y in arc(0, 0, RADIUS + 0.43, count=28):
         s.ball(x, y, -0.25, 0.08, DARK_STEEL)
-    s.box(-1.7, 3.55, -0.1, 3.4, 0.55, 0.1, "30383c")
+    s.box(-2, 3.55, -0.1, 4, 0.55, 0.1, "30383c")
     s.text("A. THORNE - PRIVATE", 0, 3.7, -0.11, 0.33, BRASS, centred=True, glow=0.4)
     for x in -7.4, -7, -6.5:
         s.rod([(x, -3, -0.2), (x, 2.6, -0.2), (x - 0.4, 3, -0.2), (-14, 3.1 + x / 9, -0.2)], 0.12, "7c6450", sides=8)
@@ -47,7 +47,7 @@ def door(s):
     for y in -1.3, 0.9:
         s.box(-2, y, -0.5, 2.2, 0.4, 0.5, DARK_STEEL)
     s.rod([(0, -1.8, -0.2), (0, 1.8, -0.2)], 0.25, STEEL, sides=10)
-    with s.at(x=-RADIUS - 0.5, y=0.42, yaw=180):
+    with s.at(x=-RADIUS - 0.1, y=0.42, yaw=180):
         with s.at(pitch=90):
             s.lathe([(2.35, -0.6), (2.35, -0.3), (2.52, -0.3), (2.52, 0), (RADIUS, 0), (RADIUS, 0.4)], STEEL, sides=40)
         ring(s, 1.35, 1.55, -0.85, 0.25, BRASS)
@@ -69,8 +69,8 @@ def pear_tree(s):
         foliage(s, 0.6, LEAVES, 22, at=tip)
     foliage(s, 0.7, LEAVES, 22, at=(0, 3.2, 0))
     for x, y in s.rand(-1, 1, (16, 2)) * (1.05, 0.7):
-        s.disc(x, 2.4 + y, 0.065, -1.25, "f8c840", glow=0.8)
-        s.disc(x, 2.47 + y, 0.04, -1.25, "f8c840", glow=0.8)
+        s.disc(x, 2.4 + y, 0.085, -1.25, "ffb030", glow=0.9)
+        s.disc(x, 2.5 + y, 0.05, -1.25, "ffb030", glow=0.9)
 
 
 @prop
@@ -99,7 +99,7 @@ def the_long_lease():
     s.floor(-20, 0, 40, WALL_Z + 1.3, 0, "748084", "paving")
     s.floor(-5, WALL_Z - 1.3, 10, 0.4, 0.004, "d0a030", "hazard")
     doorway(s, at=(0, HUB_Y, WALL_Z))
-    door(s, at=(RADIUS + 0.8, HUB_Y, WALL_Z - 0.4), yaw=-150)
+    door(s, at=(RADIUS + 0.55, HUB_Y, WALL_Z - 0.4), yaw=-150)
     orchard(s, at=(0, 0, WALL_Z + 1.3))
     crate(s, 1, 0.6, 0.7, label="CLARET", at=(-5.3, 0, 7), yaw=-12)
     crate(s, 0.9, 0.55, 0.7, label="SEED", at=(-5.2, 0.6, 7.05), yaw=-4)
@@ -107,8 +107,8 @@ def the_long_lease():
     cutout(s, backlit(traveller_from_behind, "ffe8b0"), at=(0.52, 0, 6.2))
     cutout(s, backlit(old_man_from_behind, "ffe8b0"), 1.72, at=(-0.55, 0, 6.6))
     s.spot((0, 3.8, WALL_Z + 3), (0, 0, 5), LAMPLIGHT * 5, 10, 50, 0.004, shadows=True)
-    s.lamp(3.4, 2.6, 6, LAMPLIGHT * 1.1, 3, 0)
+    s.lamp(3.6, 3, 5.4, LAMPLIGHT * 3.2, 3.6, 0, shadows=True)
     motes(s, (1.8, 1.6, 2), 50, 0.012, ["fff0c0"], 1.6, at=(0, 2.2, WALL_Z))
     overhead = (0, 1, 0.1)
     lighting = Lighting(night(overhead), overhead, TEAL * 0, TEAL * 0.6, ((0, 2, 14), 40), fog=1 / 400, grime=0.7)
-    return render(s, Camera((0, 1.6, 0), 1080, (SUBJECT_X, 640)), lighting)
+    return render(s, Camera((0, 1.6, -0.5), 1080, (SUBJECT_X, 640)), lighting)

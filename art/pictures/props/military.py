@@ -41,7 +41,9 @@ def battle_tank(s, traverse=0):
 
 
 @prop
-def helicopter(s, colour=OLIVE, words=""):
+def helicopter(s, colour=OLIVE, words="", flying=False):
+    """Its blades droop unless it is `flying`."""
+    droop = -0.3 if flying else 0.9
     stations = (-3.2, 1.2, 0.2), (-2.8, 1.3, 0.7), (-1.8, 1.6, 1.15), (1, 1.65, 1.2), (2.4, 2, 0.5), (7.2, 2.4, 0.17)
     s.loft([[(x, y + up, z * 0.9) for z, up in arc(0, 0, r, count=16)] for x, y, r in stations], colour, "rust")
     s.ball(-2.05, 1.85, 0, (0.95, 0.72, 0.88), GLASS)
@@ -57,7 +59,7 @@ def helicopter(s, colour=OLIVE, words=""):
     s.rod([(0, 3, 0), (0, 3.7, 0)], 0.12, "24282a")
     for yaw in 20, 110, 200, 290:
         with s.at(y=3.65, yaw=yaw):
-            s.cloth(lambda u, v: (u * 6, -u * u * 0.9 + v * 0.1, v * 0.36), 6, 1, "2c3234")
+            s.cloth(lambda u, v: (u * 6, -u * u * droop + v * 0.1, v * 0.36), 6, 1, "2c3234")
     for roll in 30, 120:
         with s.at(7.4, 3.6, -0.15, roll=roll):
             s.rect(-0.9, -0.07, 1.8, 0.14, 0, "2c3234")
