@@ -1,4 +1,4 @@
-"""One Across: a balloon chequered like a crossword clears the mountains at sunrise, the wall tiny below."""
+"""One Across: a balloon checkered like a crossword clears the mountains at sunrise, the wall tiny below."""
 
 import numpy as np
 
@@ -74,6 +74,7 @@ def pass_below(s):
             container(s, at=(x, row * 4.7, 600), scale=1.8)
     for x in range(-110, 150, 36):
         s.ball(x, 17, 597, 1.3, "e0f8ff", glow=5)
+        s.lamp(x, 12, 584, TEAL * 6, 18, 0.03)
     for x, z in (-70, 500), (90, 490), (-60, 760), (150, 800):
         pinewood(s, 50, 60, 60, 17, at=(x, 0, z))
 

@@ -62,10 +62,12 @@ def through_the_gap():
     checkpoint(s)
     litter(s, 7, 8, 50, 0.2, PAPER, flat=True, at=(1, 0, 10))
     litter(s, 8, 9, 120, 0.1, at=(0, 0, 10))
-    cutout(s, backlit(traveller_limping, "ffd090"), at=(0.03, 0, 5.2))
+    cutout(s, backlit(traveller_limping, "ffd090"), shadow=3, at=(0.03, 0, 5.2))
     s.spot((0.15, 4.6, WALL_Z + 7), (0, 0, 8), DAYBREAK * 26, 40, 22, 0, shadows=True)
     s.lamp(0, 3.4, WALL_Z - 1, DAYBREAK * 2, 4.5, 0.2)
     motes(s, (1.2, 1.5, 4), 60, 0.012, ["ffd8a0"], 2, at=(0, 1.8, 9))
     crows(s, 9, 3, 12, at=(2, 23, 44))
-    lighting = Lighting(dawn(SUN, width=1.6), SUN, DAYBREAK * 2, TEAL * 1.15, ((0, 5, 22), 80), wet=0.6, puddles=-0.4, fog=1 / 260)
+    lighting = Lighting(
+        dawn(SUN, width=1.6), SUN, DAYBREAK * 2, TEAL * 1.15, ((0, 5, 22), 80), wet=0.6, puddles=-0.4, fog=1 / 260
+    )
     return render(s, Camera((0, 1.3, 0), 1080, (SUBJECT_X, 660)), lighting)

@@ -1,5 +1,7 @@
 """Carrier Signal: the helicopter lifts off the pad at Fort Tolliver, just above the reaching hands."""
 
+import numpy as np
+
 from pictures.figures.extras import backlit, reaching_arm, traveller_limping
 from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, arc, dusk, prop, render, rgb
 from pictures.props.barriers import wire_fence
@@ -27,12 +29,11 @@ HANDS = [  # x, z, height, lean
 
 @prop
 def rescue(s):
-    helicopter(s, "c8ccc4", "RELIEF 7", flying=True)
+    helicopter(s, "a8b0a4", "RELIEF 7", flying=True)
     s.rect(-0.9, 1, 1.6, 1.3, -1.11, "ffb868", glow=1.3)
     cutout(s, backlit(traveller_limping), 1.3, at=(-0.2, 0.98, -1.14))
-    s.disc(1.25, 1.7, 0.36, -1.1, "d85428", glow=0.3)
     for radius in 3.6, 4.9, 6:  # the blur of the rotor
-        for start in s.rand(0, 120) + (0, 120, 240) * s.rand(0.9, 1.1, 3):
+        for start in s.rand(0, 120) + np.array((0, 120, 240)):
             sweep = [(x, 3.65 + radius**2 / 120, z) for x, z in arc(0, 0, radius, start, start + 70, 14)]
             s.rod(sweep, [0.002, 0.02, 0.002], "ffd8b0", glow=0.7)
     s.ball(7.6, 4.05, 0, 0.1, FLARE, glow=8)
@@ -60,8 +61,8 @@ def carrier_signal():
     s = Scene("carrier signal")
     s.floor(-600, 0, 1200, 900, 0, "505c60", "road")
     landing_pad(s, at=(0, 0, 19))
-    rescue(s, at=(-0.3, 5.3, 17), yaw=-38, roll=9, pitch=-6)
-    dish(s, 13, 48, at=(-24, 0, 52), yaw=-42)
+    rescue(s, at=(-0.5, 4.7, 14.5), yaw=-38, roll=9, pitch=-6)
+    dish(s, 13, 42, at=(-37, 0, 64), yaw=-58)
     hangar(s, 10, 24, 2, at=(27, 0, 50), yaw=20)
     watchtower(s, 9, at=(19, 0, 29))
     wire_fence(s, 90, 3, at=(-45, 0, 33))
@@ -71,8 +72,8 @@ def carrier_signal():
         mountain(s, 170, height, at=(x, 0, z))
     arm = backlit(reaching_arm, "ff8a50", ("203038", "3c5860", "6c8c90"))
     for x, z, height, lean in HANDS:
-        cutout(s, arm, height, at=(x, 0.9, z), roll=lean, scale=(s.pick((-1, 1)), 1, 1))
+        cutout(s, arm, height, at=(x, 0.98, z), roll=lean, scale=(s.pick((-1, 1)), 1, 1))
     motes(s, (9, 2.5, 3), 90, 0.09, PAPER, 0.3, at=(0, 3.4, 15))
     sky = dusk(AFTERGLOW, disc=0, width=1.4)
     lighting = Lighting(sky, AFTERGLOW, EMBER * 1.6, TEAL * 0.9, ((0, 4, 24), 70), fog=1 / 330, wet=0.7)
-    return render(s, Camera((0, 2.4, 0), 1120, (SUBJECT_X - 20, 690)), lighting)
+    return render(s, Camera((0, 2.4, 0), 1120, (SUBJECT_X, 690)), lighting)

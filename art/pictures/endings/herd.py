@@ -26,11 +26,11 @@ def valley(s):
     course = np.geomspace(35, 1500, 120)
     banks = [[(river_x(z) + side * (6 + z / 70), z) for z in course[::side]] for side in (1, -1)]
     s.patch(banks[0] + banks[1], 0, "88a8a8", "water")
-    for z in np.geomspace(44, 520, 80):
-        horde(s, 5, z / 45, 17, at=(river_x(z) - 13 - z / 60, 0, z), scale=1.25)
+    for z in np.geomspace(34, 520, 80):
+        horde(s, 7, z / 45, round(2 + z / 28), at=(river_x(z) - 16 - z / 60, 0, z), scale=1.3)
     for z in np.geomspace(110, 700, 46):
         tree(s, s.rand(8, 14), at=(river_x(z) + s.pick((-1, 1)) * s.rand(50, z * 0.9), 0, z))
-    for z in 170, 260, 420:
+    for z in 130, 170, 260, 420:
         mist(s, z, 20, z / 22, "e8c8a0", 30, 0.1, at=(0, 0, z))
     for x, z, width, height in (-700, 900, 1500, 150), (900, 1100, 1700, 170), (-300, 1700, 1500, 130):
         hills(s, width, height, at=(x, 0, z))
@@ -56,7 +56,12 @@ def field(s):
         shade = np.interp(z, (2.2, 5.5), (0.35, 1.25))
         for x in s.rand(-z, z * 0.9, int(44 * z)):
             wave = 0.8 + 0.3 * np.sin(x * 1.3 + z * 2.2)
-            barley_stalk(s, rgb(s.pick(BARLEY)) * shade * wave * s.rand(0.6, 1.3), at=(x, -z * 0.035 + x * x * 0.012, z), scale=s.rand(0.85, 1.15))
+            barley_stalk(
+                s,
+                rgb(s.pick(BARLEY)) * shade * wave * s.rand(0.6, 1.3),
+                at=(x, -z * 0.035 + x * x * 0.012, z),
+                scale=s.rand(0.85, 1.15),
+            )
 
 
 @ending("herd")
@@ -66,8 +71,8 @@ def the_quiet_road():
     with s.at(y=FIELD_HEIGHT):
         field(s)
         tree(s, 8, AUTUMN, at=(-6.4, -0.6, 8))
-        cutout(s, backlit(traveller_from_behind, "ffd890"), at=(0.62, 0.05, 4.8))
-        cutout(s, backlit(cloaked_from_behind, "ffd890"), 1.62, at=(-0.14, 0.05, 4.9))
+        cutout(s, backlit(traveller_from_behind, "ffd890"), at=(0.46, 0.05, 4.8))
+        cutout(s, backlit(cloaked_from_behind, "ffd890"), 1.62, at=(-0.28, 0.05, 4.9))
         motes(s, (3, 0.7, 2), 70, 0.008, ["ffe0a0"], 1.6, at=(0, 1.4, 5))
     crows(s, 16, 4, 14, at=(-16, 28, 90))
     sunlight = rgb("ffc880") * 2.4

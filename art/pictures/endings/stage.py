@@ -9,7 +9,7 @@ from PIL import Image
 
 from pictures.kit import INK, backdrop, mix, picture, prop, step, vec
 
-SUBJECT_X = 1040
+SUBJECT_X = 1010
 SIDE_SHADE = vec(0.62, 0.6, 0.64)
 CUTOUT_COLOURS = 40
 
@@ -38,8 +38,11 @@ def _strips(mask, z):
 
 
 @prop
-def cutout(s, sprite: Image.Image, height=1.8):
-    """Stands a painted figure in the scene, as strips of flat colour, so that it casts a shadow and can be hidden."""
+def cutout(s, sprite: Image.Image, height=1.8, shadow=0.0):
+    """Stands a painted figure in the scene, as strips of flat colour, so that it casts a shadow and can be hidden.
+
+    Light that grazes the ground leaves a gap at the feet, so a shadow `shadow` times its height can be laid by hand.
+    """
     flattened = sprite.convert("RGB").quantize(CUTOUT_COLOURS)
     palette = (np.reshape(flattened.getpalette(), (-1, 3)).astype("f4") / 255) ** 2.2
     shades = np.where(np.asarray(sprite)[..., 3] > 127, np.asarray(flattened, int), -1)[::-1]
@@ -47,6 +50,9 @@ def cutout(s, sprite: Image.Image, height=1.8):
         for shade in np.unique(shades[shades >= 0]):
             s.faces(_strips(shades == shade, 0), palette[shade], glow=0.8)
         s.faces(_strips(shades >= 0, 0.5), INK)  # glowing faces cast no shadow from a lamp, so this backing does
+        if shadow:
+            with s.at(y=2, z=50, pitch=-90, scale=(1, shadow, 1)):
+                s.faces(_strips(shades >= 0, 0), "2c3840")
 
 
 @prop

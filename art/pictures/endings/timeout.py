@@ -3,7 +3,7 @@
 import numpy as np
 
 from pictures.figures.extras import backlit, traveller_from_behind
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, Sky, prop, render, rgb
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, Sky, prop, render, rgb, step
 from pictures.props.buildings import tower
 from pictures.props.debris import PAPER, crate, litter
 from pictures.props.landmarks import cooling_tower, pylon, reactor
@@ -27,12 +27,18 @@ def gannet_point(s):
     s.rod([(130, 0, 0), (130, 120, 0)], [4, 2.4], "40484c", sides=8)
     for x in -290, -200, 200, 290:
         pylon(s, 62, at=(x, 0, -40))
-    s.rod([(44, 60, 0), (44, 700, 0)], [5, 1.5], "e0f8ff", glow=4)
+    s.rod([(44, 60, 0), (44, 330, 0)], [6, 0.5], "e0f8ff", glow=4)
     s.lamp(44, 110, 0, BLUE * 3, 190, 0.5)
-    for rise in np.linspace(0, 1, 90):
-        reach = 10 + 150 * rise**4
-        place = (44 + s.rand(-reach, reach), 80 + 310 * min(rise, 0.86) + s.rand(-28, 28), 40)
-        s.puff(*place, 14 + 38 * rise * s.rand(0.6, 1), BLUE * (1.3 - rise) ** 2 * 0.7, 0.8, lit=BLUE * 2.2)
+    for rise in np.linspace(0, 1, 150):
+        reach = 10 + 130 * step(0.6, 0.9, rise)
+        place = (44 + s.rand(-reach, reach), 80 + 310 * min(rise, 0.86) + s.rand(-36, 36), 40)
+        s.puff(
+            *place,
+            14 + 38 * rise * s.rand(0.6, 1),
+            rgb("305c98") * (2.2 - 1.8 * rise) * s.rand(0.6, 1.3),
+            0.92,
+            BLUE * 0.5
+        )
 
 
 @prop
@@ -71,12 +77,12 @@ def rooftop(s):
     for x in -3.4, -2.8, 3.6:
         with s.at(x, 0, 8.3):
             s.lathe([(0.13, 0), (0.13, 0.9 + x / 12), (0.24, 0.95 + x / 12), (0.02, 1.15 + x / 12)], "687478", "rust")
-    s.patch([(x, z) for x, z in s.blob(-2.6, 6, 1.2, 0.8, 14)], 0.004, "30343c")
-    crate(s, 0.7, 0.5, 0.5, at=(0.9, 0, 6.2), yaw=-12)
-    radio(s, at=(1.22, 0.5, 6.3), yaw=10)
+    crate(s, 0.7, 0.5, 0.5, at=(0.55, 0, 6.2), yaw=-12)
+    radio(s, at=(0.87, 0.5, 6.3), yaw=10)
     litter(s, 5, 2, 40, 0.14, PAPER, flat=True, at=(0, 0.01, 6))
     litter(s, 6, 0.5, 70, 0.16, at=(0, 0, 8.5))
-    cutout(s, backlit(traveller_from_behind, "c0f0ff", ("203450", "40587c", "647ca0")), at=(-0.2, 0, 7.2))
+    watcher = backlit(traveller_from_behind, "c0f0ff", ("203450", "40587c", "647ca0"))
+    cutout(s, watcher, shadow=3, at=(-0.1, 0, 6.6))
 
 
 @ending("timeout")
@@ -87,7 +93,7 @@ def second_sunrise():
     gannet_point(s, at=(0, 0, 860))
     rooftop(s, at=(0, ROOF, 0))
     crows(s, 26, 7, 26, at=(-14, ROOF + 20, 70))
-    motes(s, (7, 4, 3), 900, 0.016, ["b0c8d8", "8098b0", "e0f0f8"], at=(0, ROOF + 3, 6))
+    motes(s, (7, 4, 3), 1100, 0.021, ["b0c8d8", "8098b0", "e0f0f8"], at=(0, ROOF + 3, 6))
     shadow_box = ((0, ROOF, 7), 30)
     lighting = Lighting(SKY, (0.05, 0.22, 1), BLUE * 2.6, TEAL * (0.5, 0.5, 0.7), shadow_box, fog=1 / 1900, shafts=0.01)
-    return render(s, Camera((0, ROOF + 2.1, 0), 1200, (SUBJECT_X - 20, 590)), lighting)
+    return render(s, Camera((0, ROOF + 1.5, 0), 1200, (SUBJECT_X, 620)), lighting)

@@ -29,15 +29,17 @@ def doorway(s):
     ring(s, RADIUS, RADIUS + 0.6, 0.3, 1, BRASS)
     for x, y in arc(0, 0, RADIUS + 0.43, count=28):
         s.ball(x, y, -0.25, 0.08, DARK_STEEL)
-    s.box(-2, 3.55, -0.1, 4, 0.55, 0.1, "30383c")
-    s.text("A. THORNE - PRIVATE", 0, 3.7, -0.11, 0.33, BRASS, centred=True, glow=0.4)
+    s.box(-1.4, 3.55, -0.1, 2.8, 0.55, 0.1, "30383c")
+    s.text("A. THORNE", 0, 3.66, -0.11, 0.45, BRASS, centred=True, glow=0.4)
     for x in -7.4, -7, -6.5:
         s.rod([(x, -3, -0.2), (x, 2.6, -0.2), (x - 0.4, 3, -0.2), (-14, 3.1 + x / 9, -0.2)], 0.12, "7c6450", sides=8)
     with s.at(-4.7, -0.2, -0.15):  # the needle that says when the air outside is fit to breathe
         ring(s, 0.5, 0.6, -0.08, 0.2, BRASS)
         s.disc(0, 0, 0.5, 0, "d8d0b0", glow=0.22)
         for start, colour in (140, "50b060"), (85, "e0b030"), (30, "d03820"):
-            s.poly(arc(0, 0, 0.44, start, start + 52, 6) + arc(0, 0, 0.3, start + 52, start, 6), -0.01, colour, glow=0.4)
+            s.poly(
+                arc(0, 0, 0.44, start, start + 52, 6) + arc(0, 0, 0.3, start + 52, start, 6), -0.01, colour, glow=0.4
+            )
         s.rod([(0, 0, -0.03), (0.3, 0.28, -0.03)], [0.025, 0.008], "101418")
 
 
@@ -55,7 +57,10 @@ def door(s):
             with s.at(roll=roll):
                 s.rod([(0.6, 0, -0.7), (2.75, 0, -0.7)], 0.09, "c0c8c8", sides=8)
                 s.box(1.95, -0.17, -0.84, 0.3, 0.34, 0.25, DARK_STEEL)
-        cog = [(x * (1 + 0.14 * (i // 2 % 2)), y * (1 + 0.14 * (i // 2 % 2))) for i, (x, y) in enumerate(arc(0, 0, 0.7, count=56))]
+        cog = [
+            (x * (1 + 0.14 * (i // 2 % 2)), y * (1 + 0.14 * (i // 2 % 2)))
+            for i, (x, y) in enumerate(arc(0, 0, 0.7, count=56))
+        ]
         s.slab(cog, -0.9, 0.3, BRASS)
         s.ball(0, 0, -0.9, 0.22, DARK_STEEL)
 
@@ -107,7 +112,7 @@ def the_long_lease():
     cutout(s, backlit(traveller_from_behind, "ffe8b0"), at=(0.52, 0, 6.2))
     cutout(s, backlit(old_man_from_behind, "ffe8b0"), 1.72, at=(-0.55, 0, 6.6))
     s.spot((0, 3.8, WALL_Z + 3), (0, 0, 5), LAMPLIGHT * 5, 10, 50, 0.004, shadows=True)
-    s.lamp(3.6, 3, 5.4, LAMPLIGHT * 3.2, 3.6, 0, shadows=True)
+    s.lamp(3.6, 3, 5.4, LAMPLIGHT * 2.2, 3.6, 0, shadows=True)
     motes(s, (1.8, 1.6, 2), 50, 0.012, ["fff0c0"], 1.6, at=(0, 2.2, WALL_Z))
     overhead = (0, 1, 0.1)
     lighting = Lighting(night(overhead), overhead, TEAL * 0, TEAL * 0.6, ((0, 2, 14), 40), fog=1 / 400, grime=0.7)

@@ -74,15 +74,15 @@ def traveller_limping(f):
 
 
 def cloaked_from_behind(f):
-    cloak = Stuff("8c9088")
+    cloak = Stuff("8c6858")
     with f.at(200):
         _legs_from_behind(f, TROUSERS)
         hem = ragged("124,540 0,570 -100,544", f.random("hem"), 10, 50)
         f.part(cloak, joined("-100,544 -92,340 -80,180 -30,130 30,130 80,180 100,340 124,540", hem))
         f.pen("-44,200 -56,380 -60,540 | 0,230 2,400 8,556 | 46,200 62,380 76,540", 1.3, fold=7)
         f.part(Stuff("a87850", puff=0.3), slab(-40, 300, 40, 46), line=1)
-        f.part(cloak, symmetric("0,10! 30,34 44,84 50,130 70,186! 0,236!"), cast=10)
-        f.pen("0,16 2,110 0,220 | -40,116 -20,140 | 42,114 22,140", 1, fold=4)
+        f.part(cloak, symmetric("0,26 30,36 46,78 46,128! 72,184! 0,216"), cast=10)
+        f.pen("0,30 2,110 0,200 | -40,116 -20,140 | 42,114 22,140", 1, fold=4)
 
 
 def old_man_from_behind(f):

@@ -12,7 +12,6 @@ SHOE, HAIR, STRIPE = Stuff("c9cfc8"), Stuff("6a5238", wear=0), "e4ded0"
 def legs(f):
     kicked, striding = "246,392 290,508 352,566", "196,392 138,512 176,668"
     limbs.bare_leg(f, SKIN, kicked, 30, 1)
-    f.shadow("280,530 330,490 400,580 340,610")
     with f.at(352, 566, -28, 0.92):
         limbs.boot(f, SHOE, 6)
     limbs.trouser_leg(f, SHORTS, kicked, 33, 1, 48, torn=True)
