@@ -1,5 +1,6 @@
 """The sheet that every monster is drawn on."""
 
+from pathlib import Path
 from typing import Callable
 
 from recipes import recipe
@@ -11,18 +12,18 @@ WIDTH, HEIGHT = 454, 720
 
 
 def monster(name: str, stretch=1.0, light=COLD):
-    """Registers a drawing as a monster's picture, and returns a function that paints it.
+    """Registers a drawing as a monster's picture.
 
     `stretch` is how much wider than the standard sheet the fight shows this monster.
     """
 
     def register(draw: Callable[[Figure], None]):
-        def paint():
+        @recipe(f"images/image_monster_{name}.png")
+        def paint(out: Path):
             figure = Figure(name, (0, 0, round(WIDTH * stretch), HEIGHT))
             draw(figure)
-            return render(figure, light)
+            save_sprite(render(figure, light), out)
 
-        recipe(f"images/image_monster_{name}.png")(lambda out: save_sprite(paint(), out))
-        return paint
+        return draw
 
     return register

@@ -31,7 +31,7 @@ def shroud(f):
     f.pen("190,330 226,344 264,328 | 192,318 226,330 262,314", 1, fold=3)
     f.paint(oval(227, 600, 100, 70), SHINE, 0.7, soft=24, glow=0.6)
     with f.at(227):
-        f.part(SKIN, symmetric("0,120 13,124 16,164 58,184! 44,240 20,290 0,312!"), line=1.1, cast=2)
+        f.part(SKIN, symmetric("0,120 13,124 16,164 50,184! 44,240 20,290 0,312!"), line=1.1, cast=2)
         f.paint(oval(0, 246, 34, 50), SHINE, soft=8, glow=1)
         f.paint(oval(2, 244, 13, 17), "f4ffff", soft=4, glow=1)
         for _ in f.both_sides():
