@@ -20,7 +20,7 @@ constexpr const char* txtLabel = "ADVERTISEMENT";
 constexpr const char* txtHeadline = "VISIT PORT MERROW";
 constexpr const char* txtSlogan = "Come for the sea air. Stay because the harbor is mined.";
 constexpr const char* txtClose = "Close";
-constexpr const char* posterFile = "images/image_location_boardwalk.jpg";
+constexpr const char* posterFile = "images/image_background_darkcity.jpg";
 
 constexpr Box frame{-440, -340, 880, 680};
 constexpr Box poster{-408, -230, 816, 459};

@@ -1,6 +1,5 @@
 #include "consent/panel.h"
 
-#include "engine/display/image.h"
 #include "engine/engine.h"
 
 namespace duskhold::panel {
@@ -12,9 +11,16 @@ void addDimLayer(Group& group) {
 }
 
 void addFrame(Group& group, Box box) {
-    constexpr Box wholePicture{0, 0, 743, 688};
-    constexpr Size corner{32, 32};
-    group.add<NineSlice>(picture, wholePicture, corner, box);
+    constexpr Box wholePicture{0, 0, 1114, 1032};
+    constexpr Size corner{48, 48};
+    group.add<NineSlice>(picture, wholePicture, corner, box)->borderScale = 2.0 / 3;
+}
+
+Handle<Image> addIcon(Group& group, const std::string& file, double side, Point center) {
+    const auto icon = group.add<Image>(file);
+    icon->setScale(side / std::max({icon->width, icon->height, 1.0}));
+    icon->moveTo(center);
+    return icon;
 }
 
 } // namespace duskhold::panel

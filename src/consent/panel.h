@@ -3,6 +3,7 @@
 // The look that the walls, the achievements and the ad card share.
 
 #include "engine/display/group.h"
+#include "engine/display/image.h"
 
 namespace duskhold::panel {
 
@@ -20,5 +21,8 @@ void addDimLayer(Group& group);
 
 /// The panel at another size than its picture's, with its frame and rivets kept in shape.
 void addFrame(Group& group, Box box);
+
+/// A picture of any shape, fitted into a square.
+Handle<Image> addIcon(Group& group, const std::string& file, double side, Point center);
 
 } // namespace duskhold::panel

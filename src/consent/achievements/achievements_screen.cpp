@@ -3,7 +3,6 @@
 #include "consent/achievements/achievements.h"
 #include "consent/panel.h"
 #include "engine/controls/scroll_view.h"
-#include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/metrics.h"
@@ -34,12 +33,11 @@ void addTile(Group& content, const Achievement& achievement, bool isUnlocked, Po
     back->stroke = isUnlocked ? panel::gold : Color{1, 1, 1, 0.1};
     back->strokeWidth = isUnlocked ? 2 : 1;
 
-    const auto icon = group->add<Image>(achievement.iconFile(), Size{68, 68});
-    icon->moveTo({48, tile.height / 2});
+    const auto icon = panel::addIcon(*group, achievement.iconFile(), 72, {48, tile.height / 2});
     if (isUnlocked)
-        group->add<Image>("images/image_icon_check.png", Size{34, 34})->moveTo({tile.width - 30, 26});
+        panel::addIcon(*group, "images/image_icon_check.png", 34, {tile.width - 30, 26});
     else
-        icon->fill = {0.26, 0.34, 0.37};
+        icon->fill = {0.36, 0.45, 0.48};
 
     group->add<Text>(std::string(achievement.title), TextStyle{fontAlt1, 27, isUnlocked ? panel::gold : panel::paper})
         ->place(anchor::left, {94, 28});
@@ -62,7 +60,7 @@ AchievementsScreen::AchievementsScreen(Engine& engine, const Keys& unlocked) : G
     moveTo(screenCenter);
     panel::addDimLayer(*this);
     panel::addFrame(*this, frame);
-    add<Image>(trophy, Size{76, 76})->moveTo({list.x + 48, headerY});
+    panel::addIcon(*this, trophy, 76, {list.x + 48, headerY});
     add<Text>(txtTitle, TextStyle{.font = fontScary, .size = 54, .color = panel::paper, .shadow = 2})
         ->place(anchor::left, {list.x + 96, headerY});
 

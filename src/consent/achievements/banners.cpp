@@ -1,7 +1,6 @@
 #include "consent/achievements/banners.h"
 
 #include "consent/panel.h"
-#include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
@@ -20,7 +19,7 @@ void draw(Group& banner, const Banners::Notice& notice) {
     const auto back = banner.add<Rect>(plate, Color{0.06, 0.14, 0.17, 0.96}, 16);
     back->stroke = panel::gold;
     back->strokeWidth = 2;
-    banner.add<Image>(notice.iconFile, Size{76, 76})->moveTo({plate.x + 54, plate.center().y});
+    panel::addIcon(banner, notice.iconFile, 76, {plate.x + 54, plate.center().y});
     banner.add<Text>(notice.heading, TextStyle{fontAlt1, 18, panel::gold})->place(anchor::left, {textLeft, 27});
     banner.add<Text>(notice.title, TextStyle{fontAlt1, 34, panel::paper})->place(anchor::left, {textLeft, 60});
 }

@@ -1,6 +1,7 @@
 #include "consent/walls/privacy_viewer.h"
 
 #include "base/text.h"
+#include "consent/panel.h"
 #include "consent/walls/notice_texts.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/display/shapes.h"
@@ -14,11 +15,27 @@ namespace duskhold {
 namespace {
 
 constexpr const char* txtClose = "Close";
+constexpr const char* txtScrollHint = "Drag to read on";
 
 constexpr Color backdropColor{0.1, 0.1, 0.1, 0.9};
+constexpr Color frameColor{0.22, 0.38, 0.4};
 constexpr Box page{60, 0, screenWidth - 120, screenHeight - 120};
 constexpr TextStyle lineStyle{.font = font, .size = 32, .width = screenWidth - 180};
 constexpr Millis closingDelay = 200ms;
+
+/// An opaque sheet, or the words on the wall behind would show through the notice.
+void addSheet(Group& viewer) {
+    constexpr double margin = 28;
+    const auto sheet =
+        viewer.add<Rect>(Box{margin, -2, screenWidth - 2 * margin, screenHeight + 4}, Color{0.06, 0.13, 0.16});
+    sheet->stroke = frameColor;
+    sheet->strokeWidth = 3;
+    viewer.add<Line>(Point{margin, page.bottom()}, Point{screenWidth - margin, page.bottom()}, frameColor, 3);
+
+    constexpr double footerY = (page.bottom() + screenHeight) / 2;
+    panel::addIcon(viewer, "images/image_icon_scroll.png", 72, {page.x + 42, footerY});
+    viewer.add<Text>(txtScrollHint, TextStyle{font, 26, panel::mist})->place(anchor::left, {page.x + 72, footerY});
+}
 
 /// A text object for each line, so that only those in view are ever rasterised.
 void addLines(Group& content, std::string_view text) {
@@ -43,6 +60,7 @@ void PrivacyViewer::show(Notice contentType, std::function<void()> onClose) {
 
     viewer_ = engine_.stage()->add<Group>();
     viewer_->add<Rect>(engine_.metrics.actualArea(), backdropColor)->swallowTouches();
+    addSheet(*viewer_);
     const auto scrollView = viewer_->add<ScrollView>(ScrollViewOptions{.box = page});
     scrollView->scrollsHorizontally = false;
     addLines(*scrollView->content(), isPrivacy ? privacyNotice(settings_.supportMailAddress) : ageExplanation());
