@@ -5,7 +5,7 @@
 #include "platform/files.h"
 
 #include <cstdlib>
-#include <fmt/core.h>
+#include <fmt/chrono.h>
 #include <random>
 #include <unistd.h>
 
@@ -31,6 +31,10 @@ Locale systemLocale() {
         if (const char* name = std::getenv(variable); name && *name)
             return parseLocale(name);
     return {};
+}
+
+std::string dateAndTimeText() {
+    return fmt::format("{:%c}", fmt::localtime(std::time(nullptr)));
 }
 
 std::size_t memoryInUse() {

@@ -23,6 +23,9 @@ Locale parseLocale(std::string_view name);
 /// The locale the player has chosen for messages.
 Locale systemLocale();
 
+/// The local date and time, for a report that a person will read: "Sat Mar 14 18:05:00 2026".
+std::string dateAndTimeText();
+
 /// Bytes of memory that the process holds.
 std::size_t memoryInUse();
 

@@ -1,0 +1,143 @@
+#include "screens/explore/icon_board.h"
+
+#include "engine/display/image.h"
+#include "engine/engine.h"
+#include "gui/style.h"
+#include "screens/explore/icon_placer.h"
+#include "shell/common.h"
+#include "shell/particle_effects.h"
+
+namespace duskhold {
+namespace {
+
+constexpr std::string_view diceIconPath = "image_icon_dice.png";
+constexpr std::string_view lockIconPath = "image_icon_lock.png";
+constexpr std::string_view unlockIconPath = "image_icon_unlock.png";
+constexpr std::string_view sequentialUnlockIconPath = "image_icon_sequential_unlock.png";
+constexpr std::string_view checkIconPath = "image_icon_check.png";
+constexpr std::string_view exclamationIconPath = "image_icon_exclamation.png";
+
+constexpr double imageSize = 50;
+constexpr double activeScale = 1.21;
+
+/// The room that a label may take beside its icon; the margins of the screen are shares of it.
+constexpr double textBoundry = 110;
+
+bool isLocked(std::optional<EventState> state) {
+    return state == EventState::BehindCritical || state == EventState::Hidden;
+}
+
+/// A lock that only changes its reason has nothing new to show.
+bool deservesGlow(std::optional<EventState> before, EventState now) {
+    return isLocked(now) ? !isLocked(before) : now == EventState::Unseen && before != now;
+}
+
+} // namespace
+
+struct IconBoard::Look {
+    std::string_view picture;
+    std::string label;
+    double scale = 1;
+    double alpha = 1;
+};
+
+IconBoard::IconBoard(Engine& engine, Random& random, Area& area, double top, Listener iconListener)
+    : Group(engine), random_(random), area_(area), iconListener_(std::move(iconListener)), glowLayer_(add<Group>()),
+      iconLayer_(add<Group>()), labelLayer_(add<Group>()) {
+    assignIcons(top);
+}
+
+void IconBoard::assignIcons(double top) {
+    constexpr double margin = textBoundry * 0.4;
+    const Box safe = engine().metrics.safeArea();
+    top += textBoundry / 3;
+    IconPlacer placer(random_, {safe.x + margin, top, safe.width - 2 * margin, safe.bottom() - margin - top}, area_.uniqueEvents().size() + area_.wanderPool().size());
+    const auto nextCorner = [&] { return placer.nextPoint() - Point{imageSize / 2, imageSize / 2}; };
+
+    if (!area_.wanderPool().empty()) {
+        dice_.emplace().corner = nextCorner();
+        drawIcon(*dice_, {diceIconPath, "Wander"});
+        placer.occupy(dice_->image->bounds());
+    }
+
+    const std::vector<EventState> states = area_.eventStates("assignIcons");
+    icons_.resize(states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        ExploreIcon& icon = icons_[i];
+        icon.event = area_.uniqueEvents()[i];
+        icon.corner = nextCorner();
+        drawEvent(icon, states[i]);
+        icon.label->squeezeTo((imageSize + textBoundry * 0.9) * icon.label->yScale);
+        centerLabel(icon);
+        placer.occupy(icon.image->bounds());
+    }
+}
+
+void IconBoard::updateIcons() {
+    if (dice_)
+        drawIcon(*dice_, {diceIconPath, "Wander", activeScale});
+
+    const std::vector<EventState> states = area_.eventStates("updateIcons");
+    for (std::size_t i = 0; i < std::min(states.size(), icons_.size()); ++i) {
+        ExploreIcon& icon = icons_[i];
+        if (deservesGlow(icon.state, states[i]))
+            addGlow(icon);
+        drawEvent(icon, states[i]);
+        if (icon.label->size().width > imageSize + textBoundry)
+            icon.label->xScale *= 0.8;
+        centerLabel(icon);
+    }
+}
+
+void IconBoard::showSearching(ExploreIcon& icon) {
+    icon.state.reset();
+    drawIcon(icon, {timeIconPath, "Searching"});
+    icon.image->onTouch = {};
+
+    const Handle<Text> label = icon.label;
+    label->every(250ms, [label] { label->setText(label->text() + "."); }, 3);
+}
+
+void IconBoard::drawEvent(ExploreIcon& icon, EventState state) {
+    const Event& event = *icon.event;
+    icon.state = state;
+    switch (state) {
+    case EventState::Completed: return drawIcon(icon, {checkIconPath, event.ENam, 0.77, 0.88});
+    case EventState::Seen: return drawIcon(icon, {exclamationIconPath, event.ENam, activeScale});
+    case EventState::Unseen: return drawIcon(icon, {event.IsS ? sequentialUnlockIconPath : unlockIconPath, "", activeScale});
+    case EventState::BehindCritical:
+    case EventState::Hidden: return drawIcon(icon, {lockIconPath, "", 0.88, 0.88});
+    }
+}
+
+void IconBoard::drawIcon(ExploreIcon& icon, const Look& look) {
+    icon.image = iconLayer_->add<Image>(imagePath(look.picture), Box{icon.corner.x, icon.corner.y, imageSize, imageSize});
+    icon.image->name = icon.event ? icon.event->ENam : "wander";
+    icon.image->onTouch = [this, &icon](const Touch& touch) {
+        if (touch.ended())
+            iconListener_(icon);
+        return true;
+    };
+    icon.label = labelLayer_->add<Text>(look.label, shadowed(font, fontSizeBodyExtraSmall2));
+
+    icon.image->setScale(look.scale);
+    icon.label->setScale(look.scale);
+    icon.image->alpha = icon.label->alpha = look.alpha;
+    centerLabel(icon);
+}
+
+/// Over the icon, or as nearly as the edge of the screen allows.
+void IconBoard::centerLabel(const ExploreIcon& icon) {
+    const Box safe = engine().metrics.safeArea();
+    const double reach = icon.label->bounds().width / 2 + 4;
+    const double center = icon.image->bounds().center().x;
+    icon.label->moveTo({std::max(safe.x + reach, std::min(center, safe.right() - reach)), icon.corner.y - 5});
+}
+
+void IconBoard::addGlow(const ExploreIcon& icon) {
+    auto glow = glowLayer_->add<Emitter>(particles_glow, random_);
+    glow->moveTo(icon.corner + Point{imageSize - 7, imageSize - 7});
+    glow->start();
+}
+
+} // namespace duskhold

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "rules/exploration/area.h"
+
+namespace duskhold {
+
+class Image;
+class Random;
+class Text;
+
+/// One thing to tap on the area screen: a unique event, or the dice.
+struct ExploreIcon {
+    const Event* event = nullptr; ///< Null for the dice.
+
+    /// As last drawn. Nothing for the dice, and for an event while the search clock stands in its place.
+    std::optional<EventState> state;
+
+    Point corner; ///< Top left. It is drawn at random once, and kept for the whole visit.
+    Owned<Image> image;
+    Owned<Text> label;
+};
+
+/// The icons of an area, scattered over its picture. An icon that has just been locked or unlocked glows.
+class IconBoard : public Group {
+public:
+    using Listener = std::function<void(ExploreIcon&)>;
+
+    /// Places the icons below `top`. The listener hears of each touch that ends on one.
+    IconBoard(Engine& engine, Random& random, Area& area, double top, Listener iconListener);
+
+    /// Draws every icon again, in its place, as things stand now.
+    void updateIcons();
+
+    /// Puts a clock in the icon's place until the next update.
+    void showSearching(ExploreIcon& icon);
+
+    void resetParticles() { glowLayer_->clear(); }
+
+private:
+    struct Look;
+
+    void assignIcons(double top);
+    void drawIcon(ExploreIcon& icon, const Look& look);
+    void drawEvent(ExploreIcon& icon, EventState state);
+    void centerLabel(const ExploreIcon& icon);
+    void addGlow(const ExploreIcon& icon);
+
+    Random& random_;
+    Area& area_;
+    Listener iconListener_;
+    Handle<Group> glowLayer_;
+    Handle<Group> iconLayer_;
+    Handle<Group> labelLayer_;
+    std::optional<ExploreIcon> dice_;
+    std::vector<ExploreIcon> icons_; ///< In the order of the unique events. Sized once: listeners point into it.
+};
+
+} // namespace duskhold

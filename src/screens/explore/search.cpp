@@ -1,0 +1,151 @@
+// The course of one search on the area screen, from the tap to the closing of its last dialog.
+
+#include "base/random.h"
+#include "consent/publisher_services.h"
+#include "rules/rules.h"
+#include "screens/explore/dialogs.h"
+#include "screens/scene_explore.h"
+#include "shell/settings.h"
+#include "shell/sounds.h"
+
+namespace duskhold {
+namespace {
+
+constexpr Millis searchTime = 1000ms;
+
+/// The last event of the first room, after which a new player needs telling how to leave.
+bool endsTheTutorial(const Event& event) {
+    return event.LID == 1 && event.EID == 10;
+}
+
+} // namespace
+
+void SceneExplore::iconListener(ExploreIcon& icon) {
+    if (searchInProgress_)
+        return;
+    if (icon.state == EventState::Completed)
+        return open(completedDialog(*icon.event));
+    if (icon.state == EventState::BehindCritical || icon.state == EventState::Hidden)
+        return open(lockedDialog(*icon.state));
+    if (expedition_.isInPoorHealth())
+        return showPoorHealth();
+    if (!icon.event && area_.hasPendingSequentialEvents())
+        return open(cannotWanderDialog());
+
+    expedition_.beginSearch();
+    searchAnimation(icon, icon.state != EventState::Unseen || expedition_.rollToFind(*icon.event));
+}
+
+void SceneExplore::searchAnimation(ExploreIcon& icon, bool found) {
+    searchInProgress_ = true;
+    // A button that has only just been made is about to enable itself.
+    backButton_->cancelAll();
+    backButton_->enabled = false;
+    board_->showSearching(icon);
+    game.sounds.play(game.random.between(1, 2) == 1 ? game.sounds.tickSound1 : game.sounds.tickSound2);
+
+    view->after(searchTime, [this, event = icon.event, found] {
+        backButton_->enabled = true;
+        if (!event)
+            return wanderEvent();
+        if (!found)
+            return showMiss();
+        ++game.session().stats.explored;
+        meet(*event);
+    });
+}
+
+void SceneExplore::wanderEvent() {
+    game.rules.changer.clearBuffer();
+    if (const Event* event = expedition_.wanderEvent())
+        meet(*event);
+    else
+        showMiss();
+}
+
+void SceneExplore::meet(const Event& event) {
+    if (event.hasOptions)
+        showEventOptions(event);
+    else
+        resolve({&event});
+}
+
+void SceneExplore::showEventOptions(const Event& event) {
+    savedEvent_ = Choice{&event};
+    const auto options = encounters_.offerOptions(event);
+    open(optionsDialog(event, options, game.settings.isDebug), [this, &event, options](int button) {
+        game.rules.changer.clearBuffer();
+        if (!options.empty())
+            return resolve({&event, options[static_cast<std::size_t>(button - 1)]});
+        refresh();
+        finishSearch();
+    });
+}
+
+void SceneExplore::resolve(Choice choice) {
+    if (const auto outcome = encounters_.runAutoEvent(choice))
+        showResult(*outcome);
+}
+
+void SceneExplore::showResult(const Outcome& outcome) {
+    const Choice choice = outcome.choice;
+    savedEvent_ = choice;
+    if (outcome.succeeded)
+        game.services.checkForAchievement(choice.event->EID, choice.option ? std::optional(choice.option->EOID) : std::nullopt);
+    if (game.rules.play.gameEnding)
+        return;
+
+    open(resultDialog(outcome, expedition_.isInPoorHealth(), game.settings.isDebug), [this, choice](int) {
+        if (endsTheTutorial(*choice.event))
+            open(nothingLeftDialog());
+        game.rules.changer.clearBuffer();
+        finishSearch();
+    });
+    game.rules.play.specialOverlayNeeded = false;
+    area_.updateExploredPercent();
+    board_->resetParticles();
+    refresh();
+    game.saveSession();
+}
+
+void SceneExplore::showMiss() {
+    game.sounds.play(game.sounds.failSound1);
+    game.rules.play.specialOverlayNeeded = false;
+    open(missDialog(), [this](int) { finishSearch(); });
+    game.saveSession();
+    refresh();
+}
+
+void SceneExplore::finishSearch() {
+    searchInProgress_ = false;
+    if (expedition_.isInPoorHealth())
+        showPoorHealth();
+    else if (expedition_.isDayOver())
+        showSunset();
+}
+
+void SceneExplore::showPoorHealth() {
+    open(poorHealthDialog(), [this](int) {
+        if (!expedition_.endExplorationDay())
+            gotoScene("scene_home", game.transitions.longTransition);
+    });
+}
+
+void SceneExplore::showSunset() {
+    area_.updateExploredPercent();
+    const bool canKeepExploring = !expedition_.hasSearchesLeft() && area_.explored() != 100;
+    if (expedition_.endExplorationDay())
+        return;
+
+    // The day was paid for at its first search; this only shows the cost.
+    Changer& changer = game.rules.changer;
+    changer.clearBuffer();
+    changer.makeChange({"daysFake", -1});
+    open(sunsetDialog(changer.getIconBuffer(), canKeepExploring), [this](int button) {
+        if (button == 1)
+            gotoScene("scene_home", game.transitions.longTransition);
+    });
+    changer.clearBuffer();
+}
+
+} // namespace duskhold

@@ -1,0 +1,154 @@
+#include "screens/map/city_map.h"
+
+#include "engine/display/image.h"
+#include "engine/engine.h"
+#include "gui/style.h"
+#include "rules/data/records.h"
+#include "rules/exploration/places.h"
+#include "rules/icon_pictures.h"
+#include "rules/session.h"
+#include "shell/particle_effects.h"
+#include "shell/status_bar.h"
+
+namespace duskhold {
+namespace {
+
+constexpr std::string_view mapBackgroundPath = "image_citymap.jpg";
+constexpr std::string_view circlePath = "image_circle.png";
+
+constexpr double markerSize = 40;
+constexpr double mapScale = 1.25;
+constexpr double zoomScale = 2.25;
+
+/// From a location's coordinates to the picture's.
+constexpr double coordXScale = 1.3;
+constexpr double coordYScale = 1.11;
+
+/// From a marker's centre to its label. The labels move out a little at the first selection.
+constexpr double labelOffset = markerSize / 2 + 15;
+constexpr double selectedLabelOffset = markerSize + 5;
+
+struct Fire {
+    Point position;
+    double scale;
+};
+
+constexpr Fire fires[]{{{43, 499}, 0.26}, {{62, 242}, 0.26}, {{322, 160}, 0.2}, {{606, 195}, 0.24}};
+constexpr double fireAlpha = 0.4;
+
+} // namespace
+
+CityMap::CityMap(Engine& engine, const std::vector<Location>& locations, const SessionRecord& session, Options options)
+    : ScrollView(engine, {.box = engine.metrics.actualArea(), .friction = 0.3, .background = black}),
+      options_(std::move(options)), pictureSize_(engine.metrics.actualArea().size()), map_(content()->add<Group>()) {
+    auto picture = map_->add<Image>(imagePath(mapBackgroundPath), Box{0, 0, pictureSize_.width, pictureSize_.height});
+    picture->onTouch = [this](const Touch&) {
+        const bool closes = state_ == State::Selected;
+        if (closes)
+            deselectLocation();
+        return closes;
+    };
+    selectionLayer_ = map_->add<Group>();
+    placeLocationMarkers(locations, session);
+
+    map_->setScale(mapScale);
+    scrollSize = Size{pictureSize_.width * mapScale, pictureSize_.height * mapScale};
+    scrollToPosition({farthestPosition().x, 0}, 100ms);
+}
+
+void CityMap::placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session) {
+    const auto markerLayer = map_->add<Group>();
+    const auto labelLayer = map_->add<Group>();
+    for (const Location& location : locations) {
+        if (!session.events.isSet(location.Found))
+            continue;
+        const Point center{location.xCoord * coordXScale * pictureSize_.width / screenWidth, location.yCoord * coordYScale * pictureSize_.height / screenHeight};
+
+        auto marker = markerLayer->add<Image>(imagePath(newLocationIconPath), Size{markerSize, markerSize});
+        marker->name = location.ExploredName;
+        marker->moveTo(center);
+        marker->onTap = [this, &location, center](Point) {
+            if (state_ == State::Browsing)
+                selectLocation(location, center);
+            return true;
+        };
+
+        auto label = labelLayer->add<Text>(knownName(session, location), shadowed(font, fontSizeBodyExtraSmall));
+        label->place(anchor::left, center + Point{labelOffset, 0});
+        markers_.push_back({center, label});
+    }
+}
+
+void CityMap::startFires(Random& random) {
+    fires_ = map_->add<Group>();
+    for (const Fire& fire : fires) {
+        auto emitter = fires_->add<Emitter>(particles_fire, random);
+        emitter->moveTo(fire.position - Point{0, engine().metrics.actualYStart});
+        emitter->setScale(fire.scale);
+        emitter->alpha = fireAlpha;
+        emitter->start();
+    }
+}
+
+void CityMap::selectLocation(const Location& location, Point center) {
+    state_ = State::ZoomingIn;
+    scrollsHorizontally = scrollsVertically = false;
+    selectionLayer_->add<Image>(imagePath(circlePath), Size{2 * markerSize, 2 * markerSize})->moveTo(center);
+    for (const Marker& marker : markers_)
+        marker.label->x = marker.center.x + selectedLabelOffset;
+
+    zoomTo(zoomScale);
+    glideTo(selectionTarget(location, center) * -1, 2000ms, [this] {
+        state_ = State::Selected;
+        options_.onZoomedIn();
+    });
+    options_.onTap(location);
+}
+
+void CityMap::deselectLocation() {
+    state_ = State::ZoomingOut;
+    selectionLayer_->clear();
+
+    zoomTo(mapScale, [this] {
+        state_ = State::Browsing;
+        scrollsHorizontally = scrollsVertically = true;
+    });
+    glideTo({0, 0}, 900ms);
+    options_.onDeselect();
+}
+
+/// The point of the zoomed picture that comes to the top left corner of the screen.
+Point CityMap::selectionTarget(const Location& location, Point center) const {
+    const Box screen = engine().metrics.actualArea();
+    Point target{location.xCoord * zoomScale + screen.x - 60 - 2 * markerSize,
+                 location.yCoord * zoomScale + screen.y - StatusBar::height - 3 * markerSize};
+
+    // On a wide screen the markers spread out, and one in the east would end up under the panel.
+    constexpr double clearance = 35;
+    target.x = std::max(target.x, center.x * zoomScale + clearance - (options_.panelLeft - screen.x));
+
+    return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)), std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};
+}
+
+void CityMap::zoomTo(double scale, std::function<void()> onComplete) {
+    animate({.time = options_.timeFactor * 1000ms, .onComplete = std::move(onComplete)}, [this, from = map_->xScale, scale](double progress) {
+        map_->setScale(std::lerp(from, scale, progress));
+        stayWithinPicture();
+    });
+}
+
+void CityMap::glideTo(Point position, Millis time, std::function<void()> onComplete) {
+    const Timing timing{.time = options_.timeFactor * time, .delay = options_.timeFactor * 100ms, .easing = easing::inOutQuad, .onComplete = std::move(onComplete)};
+    animate(timing, [this, from = content()->position(), position](double progress) {
+        content()->moveTo(from + (position - from) * progress);
+        stayWithinPicture();
+    });
+}
+
+/// The zoom and the glide keep different paces, and between them could pull an edge of the picture into view.
+void CityMap::stayWithinPicture() {
+    content()->x = std::max(content()->x, pictureSize_.width * (1 - map_->xScale));
+    content()->y = std::max(content()->y, pictureSize_.height * (1 - map_->yScale));
+}
+
+} // namespace duskhold

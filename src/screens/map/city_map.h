@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/controls/scroll_view.h"
+
+namespace duskhold {
+
+class Image;
+class Random;
+class Text;
+struct Location;
+struct SessionRecord;
+
+/// The picture of the burning city, larger than the screen, with a marker on every place that the survivor has found.
+/// A tap on a marker zooms in on it, and the next touch on the map zooms out again.
+class CityMap : public ScrollView {
+public:
+    struct Options {
+        double timeFactor; ///< On the time of every zoom and glide.
+        double panelLeft;  ///< A chosen marker comes to rest left of this content x.
+        std::function<void(const Location&)> onTap;
+        std::function<void()> onZoomedIn;
+        std::function<void()> onDeselect;
+    };
+
+    CityMap(Engine& engine, const std::vector<Location>& locations, const SessionRecord& session, Options options);
+
+    void startFires(Random& random);
+    void stopFires() { fires_.remove(); }
+
+private:
+    enum class State { Browsing, ZoomingIn, Selected, ZoomingOut };
+
+    struct Marker {
+        Point center;
+        Handle<Text> label;
+    };
+
+    void placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session);
+    void selectLocation(const Location& location, Point center);
+    void deselectLocation();
+    Point selectionTarget(const Location& location, Point center) const;
+    void zoomTo(double scale, std::function<void()> onComplete = {});
+    void glideTo(Point position, Millis time, std::function<void()> onComplete = {});
+    void stayWithinPicture();
+
+    Options options_;
+    State state_ = State::Browsing;
+    Size pictureSize_;
+    Handle<Group> map_;
+    Handle<Group> selectionLayer_;
+    Handle<Group> fires_;
+    std::vector<Marker> markers_;
+};
+
+} // namespace duskhold

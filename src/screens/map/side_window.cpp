@@ -1,0 +1,82 @@
+#include "screens/map/side_window.h"
+
+#include "base/number.h"
+#include "engine/display/image.h"
+#include "engine/display/shapes.h"
+#include "engine/engine.h"
+#include "gui/button.h"
+#include "gui/text_scroller.h"
+#include "gui/wrapped_text.h"
+#include "rules/data/records.h"
+#include "rules/exploration/places.h"
+#include "shell/status_bar.h"
+
+namespace duskhold {
+namespace {
+
+constexpr const char* txtDescription = "Description";
+constexpr const char* txtExplorePercent = "% EXPLORED";
+constexpr const char* txtButtonExplore = "Explore";
+constexpr const char* txtDanger = "Danger level";
+constexpr const char* txtUnknown = "Unknown";
+constexpr const char* pathToStarImage = "images/image_icon_star_small.png";
+
+constexpr double mapMargin = 15;
+constexpr double gap = 1.5 * mapMargin;
+constexpr double starSize = 30;
+constexpr double buttonWidth = 220;
+constexpr double descriptionWrap = 33;
+constexpr double smallTextSize = 0.9 * fontSizeBodyExtraSmall;
+
+} // namespace
+
+SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore)
+    : Group(engine), width_(engine.metrics.screenWidthActual / 3 + 85) {
+    const Box screen = engine.metrics.actualArea();
+    x = screen.center().x - 60;
+    isVisible = false;
+    add<Rect>(Box{0, screen.y, width_, screen.height}, Color{0, 0, 0, 0.75})->swallowTouches();
+
+    scroller_ = add<TextScroller>(gui, TextScrollerOptions{.top = screen.y, .bottom = screen.y, .fadeScroller = false});
+    scroller_->add<Rect>(Box{0, 0, width_, screen.height}, transparent);
+    details_ = scroller_->add<Group>();
+    buttonExplore_ = scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore", .caption = txtButtonExplore, .position = {width_ / 2 - buttonWidth - mapMargin, 0}, .width = buttonWidth, .scale = 1.2 * GUIScale, .onRelease = std::move(onExplore)});
+    scroller_->addScroller();
+}
+
+void SideWindow::showLocationDetails(const SessionRecord& session, const Location& location) {
+    details_->clear();
+    double top = StatusBar::height;
+    const auto addLine = [&](std::string text, double size, double indent = 0) {
+        auto line = details_->add<Text>(std::move(text), TextStyle{.font = font, .size = size});
+        line->place(anchor::topLeft, {mapMargin + indent, top});
+        line->squeezeTo(width_ - 2 * mapMargin - indent);
+        top = line->bounds().bottom();
+    };
+
+    addLine(knownName(session, location), fontSizeHeading3);
+
+    const double explored = percentExplored(session, location);
+    const bool starred = explored == 100;
+    if (starred)
+        details_->add<Image>(pathToStarImage, Box{mapMargin, top, starSize, starSize});
+    addLine(numberText(explored) + txtExplorePercent, smallTextSize, starred ? starSize + 3 : 0);
+
+    top += gap;
+    addLine(txtDescription, fontSizeBody);
+    auto description = wrappedText(*details_, knownDescription(session, location), descriptionWrap, {.font = font, .size = fontSizeBodyExtraSmall});
+    description->moveTo({mapMargin, top});
+
+    // A wrapped text ends in an empty line, which the next heading takes up.
+    top = description->bounds().bottom() - 40;
+    addLine(txtDanger, fontSizeBody);
+    if (explored == 0)
+        addLine(txtUnknown, fontSizeBodyExtraSmall);
+    else
+        addLine(location.Danger, smallTextSize);
+
+    buttonExplore_->y = top + gap;
+    scroller_->scrollToTop();
+}
+
+} // namespace duskhold

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/display/group.h"
+
+namespace duskhold {
+
+class Button;
+class Gui;
+class TextScroller;
+struct Location;
+struct SessionRecord;
+
+/// The panel of the city map that tells what the survivor knows of the chosen place, and offers to go there. It starts
+/// hidden.
+class SideWindow : public Group {
+public:
+    SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore);
+
+    /// Fills it, in place of what it said before.
+    void showLocationDetails(const SessionRecord& session, const Location& location);
+
+private:
+    double width_;
+    Handle<TextScroller> scroller_;
+    Handle<Group> details_;
+    Handle<Button> buttonExplore_;
+};
+
+} // namespace duskhold
