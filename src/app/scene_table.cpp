@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "screens/scene_combat.h"
 #include "screens/scene_ending.h"
+#include "screens/scene_explore.h"
+#include "screens/scene_exploremap.h"
 #include "screens/scene_home.h"
 #include "screens/scene_intro.h"
 #include "screens/scene_newcharacter.h"
@@ -26,6 +28,8 @@ void addScenes(Game& game) {
     addScene<SceneNewCharacter>(game, "scene_newcharacter");
     addScene<SceneIntro>(game, "scene_intro");
     addScene<SceneHome>(game, "scene_home");
+    addScene<SceneExploreMap>(game, "scene_exploremap");
+    game.engine.scenes().add("scene_explore", [&game](Handle<Group> view) { return SceneExplore::create(game, view); });
     addScene<SceneEnding>(game, "scene_ending");
     addScene<CombatScene>(game, "scene_combat");
 }

@@ -26,7 +26,8 @@ public:
 private:
     void onShow() override {
         game.rules.handOff.inCombat = false;
-        game.debugger.printAndPop(fmt::format("loadLocation: !ERROR!: No location has the id {}", game.rules.play.exploreAreaID));
+        game.debugger.printAndPop(
+            fmt::format("loadLocation: !ERROR!: No location has the id {}", game.rules.play.exploreAreaID));
         addCornerButtons("scene_exploremap");
     }
 };
@@ -49,13 +50,16 @@ SceneExplore::SceneExplore(Game& theGame, Handle<Group> theView, const Location&
     locationLabel_ = view->add<Text>(expedition_.locationLabel(), shadowed(font, fontSizeHeading3));
     locationLabel_->place(anchor::top, {xCoord50, game.engine.metrics.actualYStart + StatusBar::height - 10});
 
-    board_ = view->add<IconBoard>(game.random, area_, locationLabel_->bounds().bottom(), [this](ExploreIcon& icon) { iconListener(icon); });
+    board_ = view->add<IconBoard>(game.random, area_, locationLabel_->bounds().bottom(),
+                                  [this](ExploreIcon& icon) { iconListener(icon); });
     locationLabel_->toFront();
 }
 
 void SceneExplore::onShow() {
     showHelpPictures(game.engine, game.session().helpscreens.exploration,
-                     {{"image_help_exploration1.jpg", 500ms}, {"image_help_exploration2.jpg", 700ms}, {"image_help_exploration3.jpg", 900ms}});
+                     {{"image_help_exploration1.jpg", 500ms},
+                      {"image_help_exploration2.jpg", 700ms},
+                      {"image_help_exploration3.jpg", 900ms}});
     game.musicManager.changeToChannel(MusicChannel::Exploration);
     refreshStatusBar();
     if (game.settings.isTesting)

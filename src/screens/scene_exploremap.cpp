@@ -17,8 +17,10 @@ constexpr const char* txtNotEnoughStateTitle = "Poor health";
 constexpr const char* txtNotEnoughStateMessage = "You're in no state to go exploring. Rest to recover first.";
 constexpr const char* txtNotEnoughStateButton = "Stay home instead";
 constexpr const char* txtNeedVehicleTitle = "Not safe";
-constexpr const char* txtNeedVehicle = "You don't have the time to travel by foot here and back safely before dark.  You'll need to find a vehicle.";
-constexpr const char* txtNeedVehicle2 = "You'll need more than a bicycle to travel this far and back safely before dark.\n\n"
+constexpr const char* txtNeedVehicle =
+    "You don't have the time to travel by foot here and back safely before dark.  You'll need to find a vehicle.";
+constexpr const char* txtNeedVehicle2 =
+    "You'll need more than a bicycle to travel this far and back safely before dark.\n\n"
     "You'll need to find something with more range but can still navigate the congested roads. ";
 
 constexpr const char* scrollGuideMap = "images/image_icon_scroll_all.png";
@@ -26,7 +28,8 @@ constexpr double mapDialogWidth = 0.65;
 
 } // namespace
 
-SceneExploreMap::SceneExploreMap(Game& theGame, Handle<Group> theView) : Screen(theGame, std::move(theView), "Explore Map") {
+SceneExploreMap::SceneExploreMap(Game& theGame, Handle<Group> theView)
+    : Screen(theGame, std::move(theView), "Explore Map") {
     sideWindow_ = view->add<SideWindow>(game.gui, [this] { buttonExplore(); });
     map_ = view->add<CityMap>(game.rules.data.locations, game.session(),
                               CityMap::Options{.timeFactor = game.settings.isDebug ? 0.05 : 0.8,
@@ -71,17 +74,25 @@ void SceneExploreMap::choose(const Location& location) {
 }
 
 void SceneExploreMap::buttonExplore() {
-    const auto refuse = [this](const char* title, const char* text, const char* button, std::function<void(int)> onRelease = {}) {
-        game.gui.Confirm({.title = title, .caption = text, .buttons = {button}, .width = mapDialogWidth, .onRelease = std::move(onRelease)});
+    const auto refuse = [this](const char* title, const char* text, const char* button,
+                               std::function<void(int)> onRelease = {}) {
+        game.gui.Confirm({.title = title,
+                          .caption = text,
+                          .buttons = {button},
+                          .width = mapDialogWidth,
+                          .onRelease = std::move(onRelease)});
     };
     const auto goHome = [this](int) { gotoScene("scene_home", game.transitions.shortTransition); };
 
     switch (gateTo(game.session(), *selected_)) {
     case Gate::Open: return gotoScene("scene_explore", game.transitions.shortTransition);
-    case Gate::PoorHealth: return refuse(txtNotEnoughStateTitle, txtNotEnoughStateMessage, txtNotEnoughStateButton, view->guard(goHome));
+    case Gate::PoorHealth:
+        return refuse(txtNotEnoughStateTitle, txtNotEnoughStateMessage, txtNotEnoughStateButton, view->guard(goHome));
     case Gate::NeedsBicycle: return refuse(txtNeedVehicleTitle, txtNeedVehicle, "Okay");
     case Gate::NeedsMotorcycle: return refuse(txtNeedVehicleTitle, txtNeedVehicle2, "Okay");
-    case Gate::UnknownVehicle: return game.debugger.printAndPop("exploration:buttonExplore: Unknown requiredVehicle found: " + selected_->RequiredVehicle);
+    case Gate::UnknownVehicle:
+        return game.debugger.printAndPop("exploration:buttonExplore: Unknown requiredVehicle found: " +
+                                         selected_->RequiredVehicle);
     }
 }
 

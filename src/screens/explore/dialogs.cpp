@@ -10,17 +10,25 @@ constexpr double wide = 0.85;
 
 constexpr const char* txtOkay = "Okay";
 constexpr const char* txtStayHome = "Stay home";
-constexpr const char* txtCriticalFirst = "You cannot explore here until you have completed the critical events in this area first.";
+constexpr const char* txtCriticalFirst =
+    "You cannot explore here until you have completed the critical events in this area first.";
 constexpr const char* txtRequirements =
     "You do not yet meet the requirements to explore here.\n\n"
-    "Requirements could include completing other events, possessing specific gear, having sufficient supplies or skills, etc.\n\n"
+    "Requirements could include completing other events, possessing specific gear, having sufficient supplies or "
+    "skills, etc.\n\n"
     "Try returning here later. Note that your decisions may sometimes lock events permanently.";
 constexpr const char* txtNothingLeft =
-    "There is nothing left to explore here.  Return to the City Map by tapping the top-right return button to explore other locations you've discovered.\n\n"
-    "Checking locations from the City Map costs no time, so feel free to browse before deciding where to explore. Days are only used up once you begin exploring events at a location.";
+    "There is nothing left to explore here.  Return to the City Map by tapping the top-right return button to explore "
+    "other locations you've discovered.\n\n"
+    "Checking locations from the City Map costs no time, so feel free to browse before deciding where to explore. Days "
+    "are only used up once you begin exploring events at a location.";
 
 ConfirmOptions page(std::string title, std::string text, double width, std::string button = txtOkay) {
-    return {.title = std::move(title), .caption = std::move(text), .buttons = {std::move(button)}, .width = width, .bodyAlign = Align::Left};
+    return {.title = std::move(title),
+            .caption = std::move(text),
+            .buttons = {std::move(button)},
+            .width = width,
+            .bodyAlign = Align::Left};
 }
 
 std::string titleOf(const Choice& choice, bool showIds) {
@@ -49,7 +57,8 @@ ConfirmOptions poorHealthDialog() {
 }
 
 ConfirmOptions missDialog() {
-    return page("Maybe next time...", "You search the area but fail to uncover anything.  Maybe if you spent more time?", wide);
+    return page("Maybe next time...",
+                "You search the area but fail to uncover anything.  Maybe if you spent more time?", wide);
 }
 
 ConfirmOptions optionsDialog(const Event& event, const std::vector<const EventOption*>& options, bool showIds) {
@@ -62,7 +71,8 @@ ConfirmOptions optionsDialog(const Event& event, const std::vector<const EventOp
 }
 
 ConfirmOptions resultDialog(const Outcome& outcome, bool inPoorHealth, bool showIds) {
-    ConfirmOptions dialog = page(titleOf(outcome.choice, showIds), outcome.text(), wide, inPoorHealth ? txtStayHome : txtOkay);
+    ConfirmOptions dialog =
+        page(titleOf(outcome.choice, showIds), outcome.text(), wide, inPoorHealth ? txtStayHome : txtOkay);
     dialog.changes = outcome.icons;
     return dialog;
 }
@@ -73,7 +83,8 @@ ConfirmOptions nothingLeftDialog() {
 
 ConfirmOptions sunsetDialog(ChangeIcons dayIcon, bool canKeepExploring) {
     ConfirmOptions dialog{.title = "The sun sets...",
-                          .caption = "The day of successful exploration comes to a close, and you make it home before dark.",
+                          .caption =
+                              "The day of successful exploration comes to a close, and you make it home before dark.",
                           .buttons = {txtStayHome},
                           .width = narrow,
                           .changes = std::move(dayIcon)};

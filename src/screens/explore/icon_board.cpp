@@ -51,7 +51,8 @@ void IconBoard::assignIcons(double top) {
     constexpr double margin = textBoundry * 0.4;
     const Box safe = engine().metrics.safeArea();
     top += textBoundry / 3;
-    IconPlacer placer(random_, {safe.x + margin, top, safe.width - 2 * margin, safe.bottom() - margin - top}, area_.uniqueEvents().size() + area_.wanderPool().size());
+    IconPlacer placer(random_, {safe.x + margin, top, safe.width - 2 * margin, safe.bottom() - margin - top},
+                      area_.uniqueEvents().size() + area_.wanderPool().size());
     const auto nextCorner = [&] { return placer.nextPoint() - Point{imageSize / 2, imageSize / 2}; };
 
     if (!area_.wanderPool().empty()) {
@@ -95,7 +96,8 @@ void IconBoard::showSearching(ExploreIcon& icon) {
     icon.image->onTouch = {};
 
     const Handle<Text> label = icon.label;
-    label->every(250ms, [label] { label->setText(label->text() + "."); }, 3);
+    label->every(
+        250ms, [label] { label->setText(label->text() + "."); }, 3);
 }
 
 void IconBoard::drawEvent(ExploreIcon& icon, EventState state) {
@@ -104,14 +106,16 @@ void IconBoard::drawEvent(ExploreIcon& icon, EventState state) {
     switch (state) {
     case EventState::Completed: return drawIcon(icon, {checkIconPath, event.ENam, 0.77, 0.88});
     case EventState::Seen: return drawIcon(icon, {exclamationIconPath, event.ENam, activeScale});
-    case EventState::Unseen: return drawIcon(icon, {event.IsS ? sequentialUnlockIconPath : unlockIconPath, "", activeScale});
+    case EventState::Unseen:
+        return drawIcon(icon, {event.IsS ? sequentialUnlockIconPath : unlockIconPath, "", activeScale});
     case EventState::BehindCritical:
     case EventState::Hidden: return drawIcon(icon, {lockIconPath, "", 0.88, 0.88});
     }
 }
 
 void IconBoard::drawIcon(ExploreIcon& icon, const Look& look) {
-    icon.image = iconLayer_->add<Image>(imagePath(look.picture), Box{icon.corner.x, icon.corner.y, imageSize, imageSize});
+    icon.image =
+        iconLayer_->add<Image>(imagePath(look.picture), Box{icon.corner.x, icon.corner.y, imageSize, imageSize});
     icon.image->name = icon.event ? icon.event->ENam : "wander";
     icon.image->onTouch = [this, &icon](const Touch& touch) {
         if (touch.ended())

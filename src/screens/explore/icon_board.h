@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/display/group.h"
+#include "engine/display/image.h"
+#include "engine/display/text.h"
 #include "rules/exploration/area.h"
 
 namespace duskhold {
 
-class Image;
 class Random;
-class Text;
 
 /// One thing to tap on the area screen: a unique event, or the dice.
 struct ExploreIcon {

@@ -13,7 +13,8 @@ namespace {
 std::string describe(const Choice& choice) {
     const Event& event = *choice.event;
     if (const EventOption* option = choice.option)
-        return fmt::format("\tEncounter ID: {} / Option ID: {}\n\tOption title: {}", event.EID, option->EOID, option->EONam);
+        return fmt::format("\tEncounter ID: {} / Option ID: {}\n\tOption title: {}", event.EID, option->EOID,
+                           option->EONam);
     return fmt::format("\tEncounter ID: {} / Tracking ID: {}\n\tEncounter title: {}", event.EID, event.TID, event.ENam);
 }
 
@@ -24,7 +25,8 @@ std::string issueReport(const Game& game, const Location& location, const std::o
                        "\tReported by: {}\n\tReported on: {}\n\tRunning version: {}\n\tOn market: {}\n\n"
                        "\tLocation: {}\n{}\n\n"
                        "\n\nPLEASE ENTER NOTES HERE: ",
-                       game.session().survivor.name, platform::dateAndTimeText(), version, game.settings.MARKET, location.ExploredName,
+                       game.session().survivor.name, platform::dateAndTimeText(), version, game.settings.MARKET,
+                       location.ExploredName,
                        savedEvent ? describe(*savedEvent) : "(no Encounter or Encounter Option was detected)");
 }
 

@@ -91,7 +91,8 @@ void SceneExplore::showResult(const Outcome& outcome) {
     const Choice choice = outcome.choice;
     savedEvent_ = choice;
     if (outcome.succeeded)
-        game.services.checkForAchievement(choice.event->EID, choice.option ? std::optional(choice.option->EOID) : std::nullopt);
+        game.services.checkForAchievement(choice.event->EID,
+                                          choice.option ? std::optional(choice.option->EOID) : std::nullopt);
     if (game.rules.play.gameEnding)
         return;
 

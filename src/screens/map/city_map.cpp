@@ -62,7 +62,8 @@ void CityMap::placeLocationMarkers(const std::vector<Location>& locations, const
     for (const Location& location : locations) {
         if (!session.events.isSet(location.Found))
             continue;
-        const Point center{location.xCoord * coordXScale * pictureSize_.width / screenWidth, location.yCoord * coordYScale * pictureSize_.height / screenHeight};
+        const Point center{location.xCoord * coordXScale * pictureSize_.width / screenWidth,
+                           location.yCoord * coordYScale * pictureSize_.height / screenHeight};
 
         auto marker = markerLayer->add<Image>(imagePath(newLocationIconPath), Size{markerSize, markerSize});
         marker->name = location.ExploredName;
@@ -98,21 +99,19 @@ void CityMap::selectLocation(const Location& location, Point center) {
         marker.label->x = marker.center.x + selectedLabelOffset;
 
     zoomTo(zoomScale);
-    glideTo(selectionTarget(location, center) * -1, 2000ms, [this] {
-        state_ = State::Selected;
-        options_.onZoomedIn();
-    });
+    glideTo(selectionTarget(location, center) * -1, 2000ms, guard([this] {
+                state_ = State::Selected;
+                options_.onZoomedIn();
+            }));
     options_.onTap(location);
 }
 
 void CityMap::deselectLocation() {
     state_ = State::ZoomingOut;
+    scrollsHorizontally = scrollsVertically = true;
     selectionLayer_->clear();
 
-    zoomTo(mapScale, [this] {
-        state_ = State::Browsing;
-        scrollsHorizontally = scrollsVertically = true;
-    });
+    zoomTo(mapScale, [this] { state_ = State::Browsing; });
     glideTo({0, 0}, 900ms);
     options_.onDeselect();
 }
@@ -127,22 +126,24 @@ Point CityMap::selectionTarget(const Location& location, Point center) const {
     constexpr double clearance = 35;
     target.x = std::max(target.x, center.x * zoomScale + clearance - (options_.panelLeft - screen.x));
 
-    return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)), std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};
+    return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)),
+            std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};
 }
 
 void CityMap::zoomTo(double scale, std::function<void()> onComplete) {
-    animate({.time = options_.timeFactor * 1000ms, .onComplete = std::move(onComplete)}, [this, from = map_->xScale, scale](double progress) {
-        map_->setScale(std::lerp(from, scale, progress));
-        stayWithinPicture();
-    });
+    animate({.time = options_.timeFactor * 1000ms, .onComplete = std::move(onComplete)},
+            [this, from = map_->xScale, scale](double progress) {
+                map_->setScale(std::lerp(from, scale, progress));
+                stayWithinPicture();
+            });
 }
 
 void CityMap::glideTo(Point position, Millis time, std::function<void()> onComplete) {
-    const Timing timing{.time = options_.timeFactor * time, .delay = options_.timeFactor * 100ms, .easing = easing::inOutQuad, .onComplete = std::move(onComplete)};
-    animate(timing, [this, from = content()->position(), position](double progress) {
-        content()->moveTo(from + (position - from) * progress);
-        stayWithinPicture();
-    });
+    after(options_.timeFactor * 100ms,
+          [this, position, time = options_.timeFactor * time, onComplete = std::move(onComplete)] {
+              scrollToPosition(position, time, onComplete);
+              animate({.time = time}, [this](double) { stayWithinPicture(); });
+          });
 }
 
 /// The zoom and the glide keep different paces, and between them could pull an edge of the picture into view.

@@ -40,7 +40,12 @@ SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore
     scroller_ = add<TextScroller>(gui, TextScrollerOptions{.top = screen.y, .bottom = screen.y, .fadeScroller = false});
     scroller_->add<Rect>(Box{0, 0, width_, screen.height}, transparent);
     details_ = scroller_->add<Group>();
-    buttonExplore_ = scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore", .caption = txtButtonExplore, .position = {width_ / 2 - buttonWidth - mapMargin, 0}, .width = buttonWidth, .scale = 1.2 * GUIScale, .onRelease = std::move(onExplore)});
+    buttonExplore_ = scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore",
+                                                               .caption = txtButtonExplore,
+                                                               .position = {width_ / 2 - buttonWidth - mapMargin, 0},
+                                                               .width = buttonWidth,
+                                                               .scale = 1.2 * GUIScale,
+                                                               .onRelease = std::move(onExplore)});
     scroller_->addScroller();
 }
 
@@ -64,7 +69,8 @@ void SideWindow::showLocationDetails(const SessionRecord& session, const Locatio
 
     top += gap;
     addLine(txtDescription, fontSizeBody);
-    auto description = wrappedText(*details_, knownDescription(session, location), descriptionWrap, {.font = font, .size = fontSizeBodyExtraSmall});
+    auto description = wrappedText(*details_, knownDescription(session, location), descriptionWrap,
+                                   {.font = font, .size = fontSizeBodyExtraSmall});
     description->moveTo({mapMargin, top});
 
     // A wrapped text ends in an empty line, which the next heading takes up.
