@@ -1,0 +1,246 @@
+#include "base/text.h"
+#include "screens/exploration/exploration_fixture.h"
+
+namespace duskhold {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AreaScreen : public ExplorationFixture {
+protected:
+    static constexpr int cellar = 1;
+    static constexpr int pier = 2;
+
+    void visit(int location) {
+        game().rules.play.exploreAreaID = location;
+        enter("scene_explore");
+    }
+
+    /// A survivor in the cellar, with its critical event behind them.
+    void startInCellar() {
+        newSurvivor().events.set("completed10", "true");
+        visit(cellar);
+    }
+
+    void search(std::string_view icon) {
+        driver->press(icon);
+        driver->wait(1100ms);
+    }
+
+    void miss() {
+        search("The Needle");
+        answer("Maybe next time...", "Okay");
+    }
+
+    /// Whether the slot was written since this was last asked, with the session as it is now.
+    bool justSaved() {
+        const bool current = saved() == session();
+        return std::filesystem::remove(documents / "kelvo_game1.json") && current;
+    }
+
+    void startFight() {
+        search("The Lodger");
+        EXPECT_FALSE(driver->sees("Bribe it"));
+        answer("Something stirs.", "Evict it");
+        driver->waitForScene("scene_combat");
+        EXPECT_FALSE(saved()) << "nothing is saved before a fight";
+        ASSERT_TRUE(driver->waitUntil([&] { return driver->sees("Eviction"); }));
+        driver->press("Survive");
+    }
+};
+
+TEST_F(AreaScreen, ACriticalEventComesFirstAndRefusedTapsCostNothing) {
+    newSurvivor();
+    visit(cellar);
+    EXPECT_TRUE(driver->sees("Steps down: 6AM"));
+
+    driver->press("The Lodger");
+    answer("critical events in this area first", "Okay");
+    driver->press("wander");
+    answer("Cannot wander...", "Okay");
+    EXPECT_EQ(session().daysPlayed, 0);
+
+    search("image_icon_sequential_unlock.png");
+    EXPECT_TRUE(justSaved());
+    for (const char* shown : {"Cellar: 7AM", "Day 1.", "13/200", "+3", "journalbackground4.png"})
+        EXPECT_TRUE(driver->sees(shown)) << shown;
+    EXPECT_FALSE(driver->sees("-1")) << "the day's cost is shown at dusk";
+    answer("It opens.", "Okay");
+    EXPECT_TRUE(driver->sees("journalbackground3.png"));
+    answer("Nothing left to do", "Okay, I get it");
+
+    driver->press("image_icon_check.png");
+    answer("already completed", "Okay");
+    driver->press("The Safe");
+    answer("do not yet meet the requirements", "Okay");
+    EXPECT_EQ(session().locations["cellarExplored"], 25);
+    EXPECT_EQ(session().stats.explored, 1);
+    EXPECT_EQ(game().rules.play.searchTicks, 1);
+    EXPECT_FALSE(saved());
+}
+
+TEST_F(AreaScreen, ASearchTakesASecondInWhichNothingElseAnswers) {
+    startInCellar();
+    const Point place = driver->look().find("The Needle")->box.topLeft();
+
+    driver->press("The Needle");
+    driver->wait(550ms);
+    EXPECT_TRUE(driver->sees("Searching.."));
+    driver->press("The Safe");
+    driver->press("ButtonReturn");
+    EXPECT_FALSE(driver->sees("Event locked"));
+    EXPECT_FALSE(saved());
+
+    driver->wait(500ms);
+    EXPECT_EQ(scene(), "scene_explore");
+    EXPECT_TRUE(justSaved());
+    answer("Maybe next time...", "Okay");
+    EXPECT_EQ(driver->look().find("The Needle")->box.topLeft(), place);
+    EXPECT_EQ(session().stats.explored, 0);
+}
+
+TEST_F(AreaScreen, FourteenSearchesMakeADayAndStayingOnPaysForAnother) {
+    startInCellar();
+    for (int hour = 1; hour < 14; ++hour)
+        miss();
+    search("The Needle");
+    EXPECT_TRUE(justSaved());
+    driver->press("Okay");
+
+    EXPECT_TRUE(justSaved());
+    EXPECT_TRUE(driver->sees("-1"));
+    answer("The sun sets...", "Keep exploring");
+    EXPECT_TRUE(driver->reads(": 8PM"));
+    EXPECT_EQ(session().daysPlayed, 1);
+
+    miss();
+    EXPECT_TRUE(driver->sees("Cellar: 7AM"));
+    EXPECT_EQ(session().daysLeft, 178);
+}
+
+TEST_F(AreaScreen, FinishingAPlaceEndsTheDayAndTheRadioComesBeforeTheWayHome) {
+    newSurvivor().daysPlayed = 2;
+    visit(pier);
+    search("The Ferry");
+    answer("It floats.", "Paint it");
+    answer("Yellow.", "Okay");
+    driver->wait(100ms);
+
+    EXPECT_FALSE(driver->sees("Keep exploring"));
+    answer("Day 3 - Your radio", "Put the radio away");
+    answer("The sun sets...", "Stay home");
+    driver->waitForScene("scene_home");
+    EXPECT_EQ(saved()->locations["pierExplored"], 100);
+}
+
+TEST_F(AreaScreen, TheBackButtonEndsOnlyADayThatHasBegun) {
+    startInCellar();
+    driver->press("ButtonReturn");
+    driver->waitForScene("scene_exploremap");
+    EXPECT_FALSE(saved());
+
+    visit(cellar);
+    search("wander");
+    answer("Only the wind.", "Okay");
+    EXPECT_FALSE(saved()) << "options that are all hidden end the search without an outcome";
+    EXPECT_TRUE(driver->sees("Wander"));
+
+    driver->press("ButtonReturn");
+    EXPECT_TRUE(justSaved());
+    driver->waitForScene("scene_exploremap");
+    EXPECT_EQ(game().rules.play.searchTicks, 0);
+}
+
+TEST_F(AreaScreen, LeavingOnTheLastDayLeadsToTheEndingAndNotToTheMap) {
+    startInCellar();
+    session().daysLeft = 1;
+    miss();
+    driver->press("ButtonReturn");
+    driver->wait(5s);
+
+    EXPECT_EQ(scene(), "scene_ending");
+    EXPECT_EQ(saved()->stats.endingID, 1);
+}
+
+TEST_F(AreaScreen, AnEndingInMidDayShowsNoResultAndLeavesNoClockRunning) {
+    newSurvivor();
+    visit(pier);
+    search("The Ferry");
+    answer("It floats.", "Sail it");
+
+    EXPECT_FALSE(driver->sees("Away."));
+    driver->waitForScene("scene_ending");
+    EXPECT_EQ(saved()->stats.endingID, 5);
+    EXPECT_EQ(game().rules.play.searchTicks, 0);
+}
+
+TEST_F(AreaScreen, AWonFightReturnsToItsEventAndTheDayGoesOn) {
+    startInCellar();
+    session().survivor.skills[Skill::Firearms] = 100;
+    session().events.set("foundPistol", true);
+    const Point place = driver->look().find("The Safe")->box.center();
+    startFight();
+    for (int shot = 0; shot < 100 && scene() == "scene_combat"; ++shot) {
+        if (driver->sees("EnemyHealth#1"))
+            driver->press("EnemyHealth#1");
+        driver->wait(500ms);
+    }
+    driver->waitForScene("scene_explore");
+    driver->wait(200ms);
+
+    EXPECT_TRUE(justSaved());
+    EXPECT_TRUE(driver->sees("Combat check PASSED"));
+    answer("It moves out.", "Okay");
+    EXPECT_EQ(session().locations["cellarExplored"], 50);
+    EXPECT_EQ(driver->look().find("The Safe")->box.center(), place);
+    miss();
+    EXPECT_TRUE(driver->sees("Cellar: 8AM"));
+}
+
+TEST_F(AreaScreen, ALostFightFailsItsEventAndSendsTheSurvivorHome) {
+    startInCellar();
+    session().survivor.physicalHealth = 2;
+    startFight();
+    driver->waitForScene("scene_explore", 120s);
+
+    answer("You move out.", "Stay home");
+    EXPECT_TRUE(justSaved());
+    answer("Poor health", "Stay home");
+    EXPECT_TRUE(justSaved());
+    driver->waitForScene("scene_home");
+    EXPECT_EQ(session().supplies, 8);
+    EXPECT_EQ(game().rules.play.searchTicks, 0);
+}
+
+TEST_F(AreaScreen, ASurvivorAtTheEndOfTheirTetherCannotSearch) {
+    startInCellar();
+    session().survivor.mentalHealth = 1;
+    driver->press("The Needle");
+    answer("Poor health", "Stay home");
+
+    driver->waitForScene("scene_home");
+    EXPECT_EQ(session().daysPlayed, 0);
+}
+
+TEST_F(AreaScreen, ALocationWithoutARowGetsAnErrorAndAWayBack) {
+    newSurvivor();
+    visit(3);
+    expectError("No location has the id 3");
+    driver->press("ButtonReturn");
+    driver->waitForScene("scene_exploremap");
+}
+
+TEST_F(AreaScreen, ATesterCanReportTheEventOverItsDialog) {
+    options.settings.isProduction = false;
+    options.settings.isTesting = true;
+    startInCellar();
+    search("The Lodger");
+    driver->press("ReportButton");
+
+    EXPECT_THAT(driver->opened(),
+                ElementsAre(HasSubstr(percentEncode("\tLocation: Cellar\n\tEncounter ID: 3 / Tracking ID: 3\n"))));
+}
+
+} // namespace
+} // namespace duskhold
