@@ -9,7 +9,11 @@
 #include "screens/scene_intro.h"
 #include "screens/scene_newcharacter.h"
 #include "screens/scene_play.h"
+#include "screens/scene_rest.h"
 #include "screens/scene_splash.h"
+#include "screens/scene_status.h"
+#include "screens/scene_supplies.h"
+#include "screens/scene_train.h"
 
 namespace duskhold {
 namespace {
@@ -30,6 +34,10 @@ void addScenes(Game& game) {
     addScene<SceneHome>(game, "scene_home");
     addScene<SceneExploreMap>(game, "scene_exploremap");
     game.engine.scenes().add("scene_explore", [&game](Handle<Group> view) { return SceneExplore::create(game, view); });
+    addScene<SceneRest>(game, "scene_rest");
+    addScene<SceneTrain>(game, "scene_train");
+    addScene<SceneSupplies>(game, "scene_supplies");
+    addScene<SceneStatus>(game, "scene_status");
     addScene<SceneEnding>(game, "scene_ending");
     addScene<CombatScene>(game, "scene_combat");
 }

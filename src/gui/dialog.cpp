@@ -17,6 +17,7 @@ constexpr double titleBand = 34;
 constexpr double titleSize = 20;
 constexpr double gapAboveIcons = 2;
 constexpr double gapAboveButtons = 8;
+constexpr double gapUnderButtons = 3;
 constexpr double smallestTextSize = 13;
 
 /// The share of the screen's height beyond which a dialog is no longer centred, and how far down it starts then.
@@ -76,7 +77,7 @@ void Dialog::write(Group& window, double width, JournalPage::Kind page) {
     }
 
     const auto pageBox = [&] {
-        return JournalPage::around({0, 0, width, body->bounds().bottom() + buttons->bounds().bottom()});
+        return JournalPage::around({0, 0, width, body->bounds().bottom() + buttons->bounds().bottom() + gapUnderButtons});
     };
     const double room = (engine().metrics.screenHeightActual - 2 * topMargin) / GUIScale;
     shrinkToFit(*body, [&] { return pageBox().height <= room; });

@@ -35,7 +35,7 @@ void TextScroller::addScroller() {
     const double contentRight = localBounds().value_or(Box{}).right();
 
     auto guide = add<Image>(imagePath("image_icon_scroll.png"));
-    guide->place(anchor::left, {contentRight, screen.center().y});
+    guide->place(anchor::left, {contentRight, screen.center().y - options_.top});
     guide->x -= std::max(0.0, guide->contentBounds().right() - screen.right());
     guide->alpha = 0;
     guide->fadeTo(0.75, guideFadeTime);

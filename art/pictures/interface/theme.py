@@ -23,6 +23,7 @@ CROSS = "M13 13 27 27 M27 13 13 27"
 TICK = "M12 20 18 27 29 11"
 GRIP = rules(12, 14, 16, 0, 3, (0, 6))
 BACK = "M24 12 15 20 24 28"
+FORWARD = "M16 12 25 20 16 28"
 CORNER = "M12 30 30 12 M21 30 30 21"
 
 
@@ -150,12 +151,13 @@ def widget_sheet(out: Path) -> None:
 
 @recipe("themes/theme_7/gfx_icons.png")
 def icon_sheet(out: Path) -> None:
-    """The list icons: delete, move and close."""
+    """The list icons by their numbers: delete, move, close, and the mark of the chosen row."""
     sheet = Image.new("RGBA", (512, 512))
-    for index, (colour, sign) in enumerate([(RED, "M12 20 H28"), (BONE, GRIP), (TAPE, CROSS)]):
-        ink = Canvas(f"list icon {index}", FRAME, FRAME, zoom=ICON / FRAME, pen=1.4)
+    icons = {1: (RED, "M12 20 H28"), 2: (BONE, GRIP), 3: (TAPE, CROSS), 6: (BONE, FORWARD)}
+    for number, (colour, sign) in icons.items():
+        ink = Canvas(f"list icon {number}", FRAME, FRAME, zoom=ICON / FRAME, pen=1.4)
         key(ink, FRAME, FRAME, colour, sign)
-        sheet.paste(ink.finish(0, grime=0), (index * ICON, 0))
+        sheet.paste(ink.finish(0, grime=0), ((number - 1) * ICON, 0))
     save(sheet, out, palette=False)
 
 
