@@ -13,11 +13,11 @@
 #include "consent/walls/privacy_viewer.h"
 #include "engine/engine.h"
 #include "gui/gui.h"
-#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/window.h"
 #include "rules/rules.h"
 #include "screens/game_presenter.h"
+#include "screens/testers/console.h"
 #include "shell/common.h"
 #include "shell/debugger.h"
 #include "shell/error_dialog.h"
@@ -56,6 +56,7 @@ struct App::Modules {
     AppOptions options;
     Game game{
         .settings = options.settings,
+        .assets = options.assets,
         .transitions = transitions,
         .random = random,
         .debugger = debugger,
@@ -99,12 +100,12 @@ struct App::Modules {
     Links links{settings, engine.desktop, debugger, callHome};
     LoadSave loadsave{options.documents, [this](const std::string& message) { debugger.printAndPop(message); },
                       [this](std::string_view line) { debugger.print(line); }};
-    Rules rules{loadGameData([this](std::string_view path) { return platform::readFile(options.assets / path); }),
-                random, presenter};
+    Rules rules{loadGameData(game.assetReader()), random, presenter};
     SaveSlots saveSlots{loadsave};
     ScreenShaker shaker{engine.stage(), random};
 
     Step consoleSetUp = boot.begin("BOOTUP: Secret console setup...", logOnly);
+    Console console{game};
     Log printToConsole = [this](std::string_view line) { debugger.printToConsole(line); };
 
     Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
@@ -154,6 +155,14 @@ void App::Modules::start() {
     engine.scenes().gotoScene("scene_splash", {Transition::Effect::Fade, 1ms});
     engine.onSystemEvent = [this](SystemEvent event) { onSystemEvent(event); };
     engine.onPoll = [this] { http.poll(); };
+    if (settings.MARKET != "apple") {
+        engine.overlay()->onKey = [this](const KeyEvent& event) {
+            console.onVolumeKey(event);
+            return false;
+        };
+    }
+    if (settings.isDebug)
+        console.adOverlay().startDebugAdsText();
 
     debugger.setErrorDialog([this](std::string_view message) { showError(message); });
     reportDataProblems(rules.data, presenter);

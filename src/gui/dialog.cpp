@@ -77,7 +77,8 @@ void Dialog::write(Group& window, double width, JournalPage::Kind page) {
     }
 
     const auto pageBox = [&] {
-        return JournalPage::around({0, 0, width, body->bounds().bottom() + buttons->bounds().bottom() + gapUnderButtons});
+        return JournalPage::around(
+            {0, 0, width, body->bounds().bottom() + buttons->bounds().bottom() + gapUnderButtons});
     };
     const double room = (engine().metrics.screenHeightActual - 2 * topMargin) / GUIScale;
     shrinkToFit(*body, [&] { return pageBox().height <= room; });

@@ -1,9 +1,14 @@
 #include "screens/game.h"
 
+#include "platform/files.h"
 #include "rules/rules.h"
 #include "shell/save_slots.h"
 
 namespace duskhold {
+
+AssetReader Game::assetReader() const {
+    return [this](std::string_view path) { return platform::readFile(assets / path); };
+}
 
 SessionRecord& Game::session() const {
     return rules.sessionManager.session.value();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "rules/data/game_data.h"
+
+#include <filesystem>
+
 namespace duskhold {
 
 class Backend;
@@ -34,6 +38,7 @@ class Http;
 /// Every module of one running game, as the screens reach them. The App owns them, and they outlive every scene.
 struct Game {
     Settings& settings;
+    const std::filesystem::path& assets;
     Transitions& transitions;
     Random& random;
     Debugger& debugger;
@@ -61,6 +66,9 @@ struct Game {
 
     /// The save slot that was last chosen, 1 to 3.
     int slot = 0;
+
+    /// Reads files of the assets as they are on disk now.
+    AssetReader assetReader() const;
 
     /// The survivor in play. Throws when there is none, which can only be on the slot screen.
     SessionRecord& session() const;

@@ -6,6 +6,7 @@
 #include "rules/rules.h"
 #include "screens/help_pictures.h"
 #include "screens/home/achievements_icon.h"
+#include "screens/testers/hub_tools.h"
 #include "shell/music_manager.h"
 #include "shell/settings.h"
 #include "shell/transitions.h"
@@ -46,6 +47,8 @@ SceneHome::SceneHome(Game& theGame, Handle<Group> theView) : Screen(theGame, std
     addAchievementsIcon(game, *view);
     for (const HomeAction& action : homeActions)
         addHotspot(action);
+    if (game.settings.isTesting)
+        addTestersTools(game, *view);
 }
 
 void SceneHome::onShow() {

@@ -43,4 +43,13 @@ std::shared_ptr<Picture> Pictures::load(const std::string& file) {
     return picture;
 }
 
+double Pictures::textureBytes() const {
+    constexpr double bytesPerPixel = 4;
+    double bytes = 0;
+    for (const auto& [file, entry] : known_)
+        if (!entry.picture.expired())
+            bytes += entry.size.width * entry.size.height * bytesPerPixel;
+    return bytes;
+}
+
 } // namespace duskhold

@@ -33,6 +33,9 @@ public:
     /// Null when the file is missing, does not decode or lies outside the assets.
     std::shared_ptr<Picture> load(const std::string& file);
 
+    /// What the pictures in use take up as textures.
+    double textureBytes() const;
+
 private:
     struct Entry {
         Size size;

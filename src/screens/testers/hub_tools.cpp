@@ -1,0 +1,85 @@
+#include "screens/testers/hub_tools.h"
+
+#include "engine/engine.h"
+#include "gui/button.h"
+#include "platform/files.h"
+#include "platform/system_info.h"
+#include "rules/generator/session_builder.h"
+#include "rules/report.h"
+#include "rules/rules.h"
+#include "screens/game.h"
+#include "screens/testers/combat_launcher.h"
+#include "shell/common.h"
+#include "shell/debugger.h"
+#include "shell/links.h"
+#include "shell/loadsave.h"
+#include "shell/settings.h"
+
+#include <fmt/chrono.h>
+
+namespace duskhold {
+namespace {
+
+bool writeDocument(const Game& game, std::string_view fileName, std::string_view text) {
+    return !platform::writeFile(game.loadsave.documents() / fileName, text);
+}
+
+void mailCharacterReport(Game& game) {
+    const ReportEnvironment environment{.dateAndTime = fmt::format("{:%c}", fmt::localtime(std::time(nullptr))),
+                                        .version = std::string(version),
+                                        .heapKilobytes = static_cast<double>(platform::memoryInUse()) / 1024,
+                                        .textureBytes = game.engine.pictures.textureBytes()};
+    game.links.sendMailToQuillspark("Duskhold: Character report!",
+                                    generateTestReport(game.session(), environment, game.presenter));
+}
+
+void listCompletedEvents(Game& game) {
+    const bool written = writeDocument(game, completedEventsFile, outputCompletedEvents(game.session()));
+    game.debugger.print(fmt::format("{} {}", written ? "Wrote" : "Could not write", completedEventsFile));
+}
+
+void buildSession(Game& game) {
+    if (!game.settings.DEVMODE)
+        return game.debugger.printAndPop(
+            "BuildSession: !ERROR!: The session generator is only there when the game starts in debug mode.");
+    createSessionList(game.assetReader(), std::bind_front(writeDocument, std::ref(game)), game.presenter);
+}
+
+struct Tool {
+    const char* name;
+    const char* caption;
+    void (*run)(Game&);
+};
+
+constexpr std::array tools{
+    Tool{"ButtonMidGame", "Finish early game", [](Game& game) { game.rules.presets.setEarlyGame(); }},
+    Tool{"ButtonEndGame", "Finish mid game", [](Game& game) { game.rules.presets.setMidGame(); }},
+    Tool{"DebugSessionViewer", "ListCompletedEvents", listCompletedEvents},
+    Tool{"DebugSessionBuilder", "BuildSession", buildSession},
+};
+
+} // namespace
+
+void addTestersTools(Game& game, Group& view) {
+    const Box screen = game.engine.metrics.actualArea();
+    view.add<ImageWidget>(game.gui,
+                          ImageWidgetOptions{.name = "ReportButton",
+                                             .file = imagePath("image_icon_checklist2.png"),
+                                             .box = {screen.right() - 2.7 * backButtonWidth, screen.y + 15, 50, 50},
+                                             .onRelease = [&game] { mailCharacterReport(game); }});
+
+    constexpr double achievementsIconRoom = 135;
+    auto column = view.add<Group>();
+    for (const Tool& tool : tools)
+        column->add<Button>(game.gui, ButtonOptions{.name = tool.name,
+                                                    .caption = tool.caption,
+                                                    .position = {0, column->bounds().bottom()},
+                                                    .width = 170,
+                                                    .scale = 0.9,
+                                                    .onRelease = [&game, &tool] { tool.run(game); }});
+    column->align(anchor::bottomRight, {screen.right() - achievementsIconRoom, screen.bottom() - 8});
+
+    view.add<CombatLauncher>(game);
+}
+
+} // namespace duskhold
