@@ -13,6 +13,29 @@ constexpr double rowHeight = 28;
 constexpr double textMargin = 5;
 constexpr double iconSize = 22;
 constexpr Color ruleColor{0.35, 0.25, 0.1, 0.25};
+constexpr Color thumbColor{0.3, 0.2, 0.1, 0.6};
+
+/// The mark down the edge of a list that shows which part of it is in view.
+class ScrollThumb : public Rect {
+public:
+    ScrollThumb(Engine& engine, const ScrollView& window) : Rect(engine, {}, thumbColor, 1), window_(window) {
+        const Box track = window.bounds();
+        shareInView_ = track.height / (track.height - window.farthestPosition().y);
+        place(anchor::topRight, {track.right(), track.y});
+        width = 2.5;
+        height = track.height * shareInView_;
+        isVisible = shareInView_ < 1;
+    }
+
+    void draw(Canvas& canvas, const Transform& toPixels, double opacity) const override {
+        const Point travelled{0, -window_.content()->y * shareInView_};
+        Rect::draw(canvas, toPixels * Transform::placing(travelled, 0, 1, 1), opacity);
+    }
+
+private:
+    const ScrollView& window_;
+    double shareInView_;
+};
 
 } // namespace
 
@@ -39,6 +62,7 @@ List::List(Engine& engine, Gui& gui, ListOptions options)
         };
         drawRow(row);
     }
+    add<ScrollThumb>(*window);
 }
 
 void List::drawRow(std::size_t row) {
@@ -58,7 +82,8 @@ void List::drawRow(std::size_t row) {
                        .color = chosen ? white : content.textColor.value_or(theme::rowTextColor)},
                       {textMargin, 1, textWidth, rowHeight - 2});
     if (chosen && options_.iconR > 0)
-        theme::addIcon(group, options_.iconR, {rowWidth_ - iconSize, (rowHeight - iconSize) / 2, iconSize, iconSize});
+        theme::addIcon(group, options_.iconR,
+                       {rowWidth_ - iconSize - 2, (rowHeight - iconSize) / 2, iconSize, iconSize});
 }
 
 void List::select(std::size_t row) {

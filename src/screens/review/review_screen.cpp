@@ -14,6 +14,7 @@ constexpr int chosenRowIcon = 6;
 constexpr double gap = 5;
 constexpr double padding = 18;
 constexpr double textWidth = 590;
+constexpr double guideRoom = 30;
 constexpr double listTop = 1.17 * StatusBar::height;
 constexpr double listBottomMargin = 0.33 * StatusBar::height;
 
@@ -37,12 +38,7 @@ void ReviewScreen::build(const Frame& frame) {
     addBackground(frame.backgroundPath);
     refreshStatusBar();
     pictures = view->add<Group>();
-    addPane(addList());
-
-    detail_ = wrappedText(*pane_, frame.openingText, wrapLimit_, shadowed(font, fontSizeBodySmall));
-    detail_->setScale(std::min(1.0, textColumn_.width / detail_->bounds().width));
-    detail_->align(anchor::left, {textColumn_.x, textColumn_.center().y});
-    pane_->addScroller();
+    addPane(addList(), frame.openingText);
     addCornerButtons("scene_home");
 }
 
@@ -59,7 +55,7 @@ Box ReviewScreen::addList() {
     return box;
 }
 
-void ReviewScreen::addPane(Box list) {
+void ReviewScreen::addPane(Box list, std::string_view openingText) {
     const Box screen = game.engine.metrics.actualArea();
     const double extraWidth = (screen.width - screenWidth) / 2;
     const Box panel{list.right() + gap, list.y + gap, textWidth + extraWidth + 2 * padding, list.height - 2 * gap};
@@ -70,8 +66,13 @@ void ReviewScreen::addPane(Box list) {
     window->clip = Box{screen.x, panel.y, screen.width, panel.height};
     pane_ = window->add<TextScroller>(game.gui,
                                       TextScrollerOptions{.top = panel.y, .bottom = screenHeight - panel.bottom()});
-    pane_->add<Rect>(Box{panel.x, 0, panel.width, panel.height}, transparent);
     textColumn_ = {panel.x + padding, gap, panel.width - 2 * padding, panel.height - 2 * gap};
+
+    detail_ = wrappedText(*pane_, openingText, wrapLimit_, shadowed(font, fontSizeBodySmall));
+    detail_->setScale(std::min(1.0, (textColumn_.width - guideRoom) / detail_->bounds().width));
+    detail_->align(anchor::left, {textColumn_.x, textColumn_.center().y});
+    pane_->addScroller();
+    pane_->add<Rect>(Box{panel.x, 0, panel.width, panel.height}, transparent);
 }
 
 Handle<ImageWidget> ReviewScreen::addActionButton(std::string_view picture, std::string_view pressedPicture,

@@ -55,7 +55,7 @@ protected:
 
 private:
     Box addList();
-    void addPane(Box list);
+    void addPane(Box list, std::string_view openingText);
 
     std::vector<ListRow> rows_;
     std::vector<std::function<void()>> onChosen_; ///< One for each row.

@@ -15,7 +15,7 @@
 #include "shell/loadsave.h"
 #include "shell/settings.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
 namespace duskhold {
 namespace {
@@ -25,7 +25,7 @@ bool writeDocument(const Game& game, std::string_view fileName, std::string_view
 }
 
 void mailCharacterReport(Game& game) {
-    const ReportEnvironment environment{.dateAndTime = fmt::format("{:%c}", fmt::localtime(std::time(nullptr))),
+    const ReportEnvironment environment{.dateAndTime = platform::dateAndTimeText(),
                                         .version = std::string(version),
                                         .heapKilobytes = static_cast<double>(platform::memoryInUse()) / 1024,
                                         .textureBytes = game.engine.pictures.textureBytes()};
@@ -51,11 +51,11 @@ struct Tool {
     void (*run)(Game&);
 };
 
-constexpr std::array tools{
-    Tool{"ButtonMidGame", "Finish early game", [](Game& game) { game.rules.presets.setEarlyGame(); }},
-    Tool{"ButtonEndGame", "Finish mid game", [](Game& game) { game.rules.presets.setMidGame(); }},
-    Tool{"DebugSessionViewer", "ListCompletedEvents", listCompletedEvents},
-    Tool{"DebugSessionBuilder", "BuildSession", buildSession},
+constexpr Tool tools[2][2]{
+    {{"ButtonMidGame", "Finish early game", [](Game& game) { game.rules.presets.setEarlyGame(); }},
+     {"ButtonEndGame", "Finish mid game", [](Game& game) { game.rules.presets.setMidGame(); }}},
+    {{"DebugSessionViewer", "ListCompletedEvents", listCompletedEvents},
+     {"DebugSessionBuilder", "BuildSession", buildSession}},
 };
 
 } // namespace
@@ -69,15 +69,21 @@ void addTestersTools(Game& game, Group& view) {
                                              .onRelease = [&game] { mailCharacterReport(game); }});
 
     constexpr double achievementsIconRoom = 135;
-    auto column = view.add<Group>();
-    for (const Tool& tool : tools)
-        column->add<Button>(game.gui, ButtonOptions{.name = tool.name,
-                                                    .caption = tool.caption,
-                                                    .position = {0, column->bounds().bottom()},
-                                                    .width = 170,
-                                                    .scale = 0.9,
-                                                    .onRelease = [&game, &tool] { tool.run(game); }});
-    column->align(anchor::bottomRight, {screen.right() - achievementsIconRoom, screen.bottom() - 8});
+    constexpr Size cell{170, 36};
+    Point corner{screen.right() - achievementsIconRoom - 2 * cell.width, screen.bottom() - 8 - 2 * cell.height};
+    for (const auto& row : tools) {
+        Point position = corner;
+        for (const Tool& tool : row) {
+            view.add<Button>(game.gui, ButtonOptions{.name = tool.name,
+                                                     .caption = tool.caption,
+                                                     .position = position,
+                                                     .width = cell.width,
+                                                     .scale = 0.9,
+                                                     .onRelease = [&game, &tool] { tool.run(game); }});
+            position.x += cell.width;
+        }
+        corner.y += cell.height;
+    }
 
     view.add<CombatLauncher>(game);
 }
