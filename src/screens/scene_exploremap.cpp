@@ -33,7 +33,7 @@ SceneExploreMap::SceneExploreMap(Game& theGame, Handle<Group> theView)
     sideWindow_ = view->add<SideWindow>(game.gui, [this] { buttonExplore(); });
     map_ = view->add<CityMap>(game.rules.data.locations, game.session(),
                               CityMap::Options{.timeFactor = game.settings.isDebug ? 0.05 : 0.8,
-                                               .panelLeft = sideWindow_->x,
+                                               .panel = sideWindow_->area(),
                                                .onTap = [this](const Location& location) { choose(location); },
                                                .onZoomedIn = [this] { sideWindow_->isVisible = true; },
                                                .onDeselect = [this] { sideWindow_->isVisible = false; }});

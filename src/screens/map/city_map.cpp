@@ -50,6 +50,11 @@ CityMap::CityMap(Engine& engine, const std::vector<Location>& locations, const S
     };
     selectionLayer_ = map_->add<Group>();
     placeLocationMarkers(locations, session);
+    map_->onTap = [this](Point position) {
+        if (const Marker* marker = markerAt(position); marker && state_ == State::Browsing)
+            selectLocation(*marker);
+        return true;
+    };
 
     map_->setScale(mapScale);
     scrollSize = Size{pictureSize_.width * mapScale, pictureSize_.height * mapScale};
@@ -68,16 +73,23 @@ void CityMap::placeLocationMarkers(const std::vector<Location>& locations, const
         auto marker = markerLayer->add<Image>(imagePath(newLocationIconPath), Size{markerSize, markerSize});
         marker->name = location.ExploredName;
         marker->moveTo(center);
-        marker->onTap = [this, &location, center](Point) {
-            if (state_ == State::Browsing)
-                selectLocation(location, center);
-            return true;
-        };
 
         auto label = labelLayer->add<Text>(knownName(session, location), shadowed(font, fontSizeBodyExtraSmall));
         label->place(anchor::left, center + Point{labelOffset, 0});
-        markers_.push_back({center, label});
+        markers_.push_back({&location, marker, label});
     }
+}
+
+/// A name stands for its marker, except where it runs across another.
+const CityMap::Marker* CityMap::markerAt(Point position) const {
+    const Marker* named = nullptr;
+    for (const Marker& marker : markers_) {
+        if (marker.image->contentBounds().contains(position))
+            return &marker;
+        if (marker.label->contentBounds().contains(position))
+            named = &marker;
+    }
+    return named;
 }
 
 void CityMap::startFires(Random& random) {
@@ -91,25 +103,36 @@ void CityMap::startFires(Random& random) {
     }
 }
 
-void CityMap::selectLocation(const Location& location, Point center) {
+void CityMap::selectLocation(const Marker& marker) {
     state_ = State::ZoomingIn;
     scrollsHorizontally = scrollsVertically = false;
-    selectionLayer_->add<Image>(imagePath(circlePath), Size{2 * markerSize, 2 * markerSize})->moveTo(center);
-    for (const Marker& marker : markers_)
-        marker.label->x = marker.center.x + selectedLabelOffset;
+    selectionLayer_->add<Image>(imagePath(circlePath), Size{2 * markerSize, 2 * markerSize})
+        ->moveTo(marker.image->position());
+    for (const Marker& each : markers_)
+        each.label->x = each.image->x + selectedLabelOffset;
 
     zoomTo(zoomScale);
-    glideTo(selectionTarget(location, center) * -1, 2000ms, guard([this] {
+    glideTo(selectionTarget(marker) * -1, 2000ms, guard([this] {
                 state_ = State::Selected;
+                dimLabelsUnderPanel();
                 options_.onZoomedIn();
             }));
-    options_.onTap(location);
+    options_.onTap(*marker.location);
+}
+
+/// Large white names would show through the panel and cross out its text.
+void CityMap::dimLabelsUnderPanel() {
+    for (const Marker& marker : markers_)
+        if (marker.label->contentBounds().overlaps(options_.panel))
+            marker.label->alpha = 0.15;
 }
 
 void CityMap::deselectLocation() {
     state_ = State::ZoomingOut;
     scrollsHorizontally = scrollsVertically = true;
     selectionLayer_->clear();
+    for (const Marker& marker : markers_)
+        marker.label->alpha = 1;
 
     zoomTo(mapScale, [this] { state_ = State::Browsing; });
     glideTo({0, 0}, 900ms);
@@ -117,14 +140,15 @@ void CityMap::deselectLocation() {
 }
 
 /// The point of the zoomed picture that comes to the top left corner of the screen.
-Point CityMap::selectionTarget(const Location& location, Point center) const {
+Point CityMap::selectionTarget(const Marker& marker) const {
+    const Location& location = *marker.location;
     const Box screen = engine().metrics.actualArea();
     Point target{location.xCoord * zoomScale + screen.x - 60 - 2 * markerSize,
                  location.yCoord * zoomScale + screen.y - StatusBar::height - 3 * markerSize};
 
     // On a wide screen the markers spread out, and one in the east would end up under the panel.
     constexpr double clearance = 35;
-    target.x = std::max(target.x, center.x * zoomScale + clearance - (options_.panelLeft - screen.x));
+    target.x = std::max(target.x, marker.image->x * zoomScale + clearance - (options_.panel.x - screen.x));
 
     return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)),
             std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};

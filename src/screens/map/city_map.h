@@ -16,7 +16,7 @@ class CityMap : public ScrollView {
 public:
     struct Options {
         double timeFactor; ///< On the time of every zoom and glide.
-        double panelLeft;  ///< A chosen marker comes to rest left of this content x.
+        Box panel;         ///< What will cover the map once it has zoomed in; the marker comes to rest on its left.
         std::function<void(const Location&)> onTap;
         std::function<void()> onZoomedIn;
         std::function<void()> onDeselect;
@@ -31,14 +31,17 @@ private:
     enum class State { Browsing, ZoomingIn, Selected, ZoomingOut };
 
     struct Marker {
-        Point center;
+        const Location* location;
+        Handle<Image> image;
         Handle<Text> label;
     };
 
     void placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session);
-    void selectLocation(const Location& location, Point center);
+    const Marker* markerAt(Point position) const;
+    void selectLocation(const Marker& marker);
+    void dimLabelsUnderPanel();
     void deselectLocation();
-    Point selectionTarget(const Location& location, Point center) const;
+    Point selectionTarget(const Marker& marker) const;
     void zoomTo(double scale, std::function<void()> onComplete = {});
     void glideTo(Point position, Millis time, std::function<void()> onComplete = {});
     void stayWithinPicture();

@@ -30,22 +30,23 @@ constexpr double smallTextSize = 0.9 * fontSizeBodyExtraSmall;
 
 } // namespace
 
-SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore)
-    : Group(engine), width_(engine.metrics.screenWidthActual / 3 + 85) {
+SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore) : Group(engine) {
     const Box screen = engine.metrics.actualArea();
-    x = screen.center().x - 60;
+    area_ = {screen.center().x - 60, screen.y, screen.width / 3 + 85, screen.height};
+    x = area_.x;
     isVisible = false;
-    add<Rect>(Box{0, screen.y, width_, screen.height}, Color{0, 0, 0, 0.75})->swallowTouches();
+    add<Rect>(Box{0, screen.y, area_.width, screen.height}, Color{0, 0, 0, 0.75})->swallowTouches();
 
     scroller_ = add<TextScroller>(gui, TextScrollerOptions{.top = screen.y, .bottom = screen.y, .fadeScroller = false});
-    scroller_->add<Rect>(Box{0, 0, width_, screen.height}, transparent);
+    scroller_->add<Rect>(Box{0, 0, area_.width, screen.height}, transparent);
     details_ = scroller_->add<Group>();
-    buttonExplore_ = scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore",
-                                                               .caption = txtButtonExplore,
-                                                               .position = {width_ / 2 - buttonWidth - mapMargin, 0},
-                                                               .width = buttonWidth,
-                                                               .scale = 1.2 * GUIScale,
-                                                               .onRelease = std::move(onExplore)});
+    buttonExplore_ =
+        scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore",
+                                                  .caption = txtButtonExplore,
+                                                  .position = {area_.width / 2 - buttonWidth - mapMargin, 0},
+                                                  .width = buttonWidth,
+                                                  .scale = 1.2 * GUIScale,
+                                                  .onRelease = std::move(onExplore)});
     scroller_->addScroller();
 }
 
@@ -55,7 +56,7 @@ void SideWindow::showLocationDetails(const SessionRecord& session, const Locatio
     const auto addLine = [&](std::string text, double size, double indent = 0) {
         auto line = details_->add<Text>(std::move(text), TextStyle{.font = font, .size = size});
         line->place(anchor::topLeft, {mapMargin + indent, top});
-        line->squeezeTo(width_ - 2 * mapMargin - indent);
+        line->squeezeTo(area_.width - 2 * mapMargin - indent);
         top = line->bounds().bottom();
     };
 
@@ -73,8 +74,7 @@ void SideWindow::showLocationDetails(const SessionRecord& session, const Locatio
                                    {.font = font, .size = fontSizeBodyExtraSmall});
     description->moveTo({mapMargin, top});
 
-    // A wrapped text ends in an empty line, which the next heading takes up.
-    top = description->bounds().bottom() - 40;
+    top = description->bounds().bottom() + gap;
     addLine(txtDanger, fontSizeBody);
     if (explored == 0)
         addLine(txtUnknown, fontSizeBodyExtraSmall);

@@ -16,11 +16,14 @@ class SideWindow : public Group {
 public:
     SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore);
 
+    /// What it covers when it is shown, in content units.
+    const Box& area() const { return area_; }
+
     /// Fills it, in place of what it said before.
     void showLocationDetails(const SessionRecord& session, const Location& location);
 
 private:
-    double width_;
+    Box area_;
     Handle<TextScroller> scroller_;
     Handle<Group> details_;
     Handle<Button> buttonExplore_;

@@ -42,7 +42,7 @@ TEST_F(CityMapScreen, ShowsWhatIsFoundAndOpensOnItsRightEdgeToBeDragged) {
 
 TEST_F(CityMapScreen, ThePanelTellsMoreOfAPlaceOnceItHasBeenExplored) {
     openMap();
-    select("Cellar");
+    select("Steps down");
     for (const char* shown : {"0% EXPLORED", "Dark.", "Unknown"})
         EXPECT_TRUE(driver->sees(shown)) << shown;
 
