@@ -147,8 +147,9 @@ Point CityMap::selectionTarget(const Marker& marker) const {
                  location.yCoord * zoomScale + screen.y - StatusBar::height - 3 * markerSize};
 
     // On a wide screen the markers spread out, and one in the east would end up under the panel.
-    constexpr double clearance = 35;
-    target.x = std::max(target.x, marker.image->x * zoomScale + clearance - (options_.panel.x - screen.x));
+    const double atPanelEdge = marker.image->x * zoomScale - (options_.panel.x - screen.x);
+    if (target.x < atPanelEdge + markerSize / 2)
+        target.x = atPanelEdge + markerSize * zoomScale;
 
     return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)),
             std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};
