@@ -35,20 +35,16 @@ Window::Video::Video(Kind kind) {
     if (kind == Kind::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Nobody would read the quit event.
+    } else {
+        // Left to itself SDL falls back to a driver that shows nothing, and the game would seem to hang. The
+        // environment's SDL_VIDEODRIVER still holds over this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
-
-    // Without a display SDL falls back to a driver that shows nothing, and the game would seem to hang.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
-    }
 }
 
 Window::Video::~Video() {

@@ -13,7 +13,7 @@ std::string endingHints(bool ranOutOfTime) {
         "4) The best ways out need you to master one skill that is not fighting.\n"
         "5) {}\n"
         "6) The simplest way out runs straight through the Barricade.\n\n"
-        "If you enjoyed your stay in Port Merrow, a kind review would mean a lot.",
+        "If you enjoyed your stay, a kind review would mean a lot.",
         ranOutOfTime ? "Uh oh, ran out of time." : "Congratulations on finding one of the eight possible endings!",
         ranOutOfTime ? "Many endings start Downtown. Get there early." : "Many of the other endings start Downtown.");
 }
