@@ -75,7 +75,8 @@ TEST_F(Walls, NothingUnderAWallOrTheNoticeCanBeTouched) {
     pilot->tap(screenCenter);
 
     const Point consent = pilot->look().find("I CONSENT")->box.center();
-    pilot->press("PRIVACY NOTICE");
+    const Point lastLetterOfPrivacyNotice{xCoord50 - 32, consent.y};
+    pilot->tap(lastLetterOfPrivacyNotice);
     pilot->tap(consent);
     EXPECT_TRUE(game().walls.isOptInRequired());
 

@@ -50,8 +50,10 @@ Wall::Wall(Engine& engine, Content content) : Group(engine) {
     add<Text>(std::move(content.title), TextStyle{.font = fontmenu, .size = 60})->y = panelTop + 80;
     add<Text>(std::move(content.shortNotice), TextStyle{.font = fontmenu, .size = 25, .width = 600})->y =
         content.shortNoticeY;
-    addChoice(*this, std::move(content.readMore), Align::Left, teal);
+
+    // Their boxes overlap in the middle. The harmless one lies in front, so that no touch on it can count as consent.
     addChoice(*this, std::move(content.accept), Align::Right, rust);
+    addChoice(*this, std::move(content.readMore), Align::Left, teal);
 }
 
 } // namespace duskhold
