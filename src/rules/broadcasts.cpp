@@ -34,7 +34,7 @@ constexpr RadioMessage radioMessages[]{
      "\"This is Fort Tolliver. The infected cannot be saved. They may resemble a spouse, a parent or a friend. They "
      "may come to your door at the usual time. Do not open it. Do not use their names. Thank you for your "
      "cooperation.\""},
-    {63, "Two men have left a microphone open.\n\n"
+    {63, "Two men have left a microphone open somewhere.\n\n"
          "\"Pile's up to the windows, Boyd.\"\n\n"
          "\"Then we burn them. Get the cans.\"\n\n"
          "\"Mrs. Ott's in there. She taught me piano.\"\n\n"

@@ -1,11 +1,23 @@
 #include "base/text.h"
+#include "engine/particles/emitter.h"
 #include "screens/exploration/exploration_fixture.h"
 
 namespace duskhold {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+int glowsUnder(const Group& group) {
+    int count = 0;
+    for (const auto& child : group.children()) {
+        if (const auto* inner = dynamic_cast<const Group*>(child.get()))
+            count += glowsUnder(*inner);
+        count += dynamic_cast<const Emitter*>(child.get()) != nullptr;
+    }
+    return count;
+}
 
 class AreaScreen : public ExplorationFixture {
 protected:
@@ -78,6 +90,26 @@ TEST_F(AreaScreen, ACriticalEventComesFirstAndRefusedTapsCostNothing) {
     EXPECT_EQ(session().stats.explored, 1);
     EXPECT_EQ(game().rules.play.searchTicks, 1);
     EXPECT_FALSE(saved());
+}
+
+TEST_F(AreaScreen, WhatHasJustBeenUnlockedGlowsUntilTheNextResult) {
+    newSurvivor();
+    visit(cellar);
+    const auto glows = [&] { return glowsUnder(*game().engine.stage()); };
+    EXPECT_EQ(glows(), 0);
+
+    search("The Door");
+    EXPECT_EQ(glows(), 2) << "the needle and the lodger; the safe only changes the reason for its lock";
+    driver->press("Okay");
+    driver->press("Okay, I get it");
+    miss();
+    EXPECT_EQ(glows(), 3);
+
+    session().events.set("viewed2", true);
+    miss();
+    search("image_icon_exclamation.png");
+    EXPECT_TRUE(driver->sees("There it is.")) << "an event once seen is always found";
+    EXPECT_EQ(glows(), 0);
 }
 
 TEST_F(AreaScreen, ASearchTakesASecondInWhichNothingElseAnswers) {
@@ -191,6 +223,7 @@ TEST_F(AreaScreen, AWonFightReturnsToItsEventAndTheDayGoesOn) {
 
     EXPECT_TRUE(justSaved());
     EXPECT_TRUE(driver->sees("Combat check PASSED"));
+    EXPECT_THAT(log, Contains(HasSubstr("checkForAchievement: event 3, option 2")));
     answer("It moves out.", "Okay");
     EXPECT_EQ(session().locations["cellarExplored"], 50);
     EXPECT_EQ(driver->look().find("The Safe")->box.center(), place);
@@ -209,6 +242,7 @@ TEST_F(AreaScreen, ALostFightFailsItsEventAndSendsTheSurvivorHome) {
     answer("Poor health", "Stay home");
     EXPECT_TRUE(justSaved());
     driver->waitForScene("scene_home");
+    EXPECT_THAT(log, Not(Contains(HasSubstr("checkForAchievement"))));
     EXPECT_EQ(session().supplies, 8);
     EXPECT_EQ(game().rules.play.searchTicks, 0);
 }
