@@ -21,6 +21,17 @@ void GameFixture::TearDown() {
     }
 }
 
+void GameFixture::useData(std::string_view folder) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(shippedAssets()))
+        if (entry.path().filename() != "data")
+            fs::create_symlink(entry, ownAssets / entry.path().filename());
+    fs::copy(sourceFolder() / "tests" / folder, ownAssets / "data");
+    fs::copy(shippedAssets() / "data", ownAssets / "data",
+             fs::copy_options::recursive | fs::copy_options::skip_existing);
+    options.assets = ownAssets.path();
+}
+
 void GameFixture::launch() {
     driver.emplace(options);
     driver->waitForScene("scene_splash");

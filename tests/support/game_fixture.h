@@ -15,6 +15,9 @@ protected:
     GameFixture();
     void TearDown() override;
 
+    /// Before launching: the data files in this folder of tests/ take the place of the shipped ones of their names.
+    void useData(std::string_view folder);
+
     /// Starts the game, in place of any that is running, and waits for the title screen.
     void launch();
 
@@ -34,6 +37,7 @@ protected:
     SessionRecord& session() { return game().session(); }
 
     TemporaryFolder documents;
+    TemporaryFolder ownAssets;
     AppOptions options;
     std::vector<std::string> log;
     std::optional<Driver> driver;
