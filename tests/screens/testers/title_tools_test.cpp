@@ -1,0 +1,43 @@
+#include "support/game_fixture.h"
+
+namespace duskhold {
+namespace {
+
+struct TitleTools : GameFixture {
+    TitleTools() {
+        options.settings.isProduction = false;
+        options.settings.isDebug = true;
+    }
+
+    void openTitle() {
+        launch();
+        driver->wait(2s);
+    }
+};
+
+TEST_F(TitleTools, DebugModeLeadsPastTheWallsToATestCharacterInSlotThree) {
+    openTitle();
+    driver->press("DEBUG MODE");
+    driver->waitForScene("scene_play");
+    driver->press("TestCharacter");
+    driver->waitForScene("scene_home");
+    EXPECT_EQ(saved(3), session());
+    EXPECT_TRUE(session().events.isSet("foundKatana"));
+}
+
+TEST_F(TitleTools, FastStartNeedsASurvivorInSlotTwo) {
+    openTitle();
+    driver->press("FastStart");
+    expectError("slot 2");
+
+    newSurvivor().slot = 2;
+    session().survivor.name = "Second";
+    game().saveSession();
+    openTitle();
+    driver->press("FastStart");
+    driver->waitForScene("scene_home");
+    EXPECT_EQ(session().survivor.name, "Second");
+}
+
+} // namespace
+} // namespace duskhold
