@@ -82,7 +82,7 @@ void SceneExplore::onHide() {
 }
 
 void SceneExplore::addReportButton() {
-    constexpr double side = 50 * GUIScale;
+    constexpr double side = 50;
     const Box screen = game.engine.metrics.actualArea();
     const auto sendReport = [this] {
         const std::string report = issueReport(game, area_.location(), savedEvent_);
@@ -92,7 +92,7 @@ void SceneExplore::addReportButton() {
     reportButton_ = game.engine.stage()->add<ImageWidget>(
         game.gui, ImageWidgetOptions{.name = "ReportButton",
                                      .file = imagePath("image_icon_checklist.png"),
-                                     .box = {screen.right() - 2.7 * backButtonWidth - side, screen.y + 15, side, side},
+                                     .box = {screen.right() - 2.7 * backButtonWidth, screen.y + 15, side, side},
                                      .onRelease = sendReport});
 }
 

@@ -118,9 +118,10 @@ void SceneSplash::addDebugButtons() {
     GameAds& ads = game.ads;
     constexpr double large = 1.3 * GUIScale, small = 0.9 * GUIScale, adWidth = 1.2 * buttonWidth;
 
-    addButton(
-        {"ButtonTest", "FastStart", {150, safe.y + 20}, buttonWidth, large, Align::Center, [this] { fastStart(); }});
-    addButton({"ButtonTestRegAd", "TestRegAd", {450, safe.y + 20}, buttonWidth, large, Align::Center, [&ads] {
+    addButton({"ButtonTest", "FastStart", {safe.x + 290, safe.y + 55}, buttonWidth, large, Align::Center, [this] {
+                   fastStart();
+               }});
+    addButton({"ButtonTestRegAd", "TestRegAd", {safe.x + 540, safe.y + 55}, buttonWidth, large, Align::Center, [&ads] {
                    ads.adsShowNow(vorlane::AdKind::Auto);
                }});
     addButton({"ButtonPlayAd", "SHOW AD IF RDY", column(1), adWidth, small, Align::Center,

@@ -1,4 +1,4 @@
-#include "engine/engine.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "rules/rules.h"
 #include "support/game_fixture.h"
@@ -86,13 +86,19 @@ TEST_F(HubTools, AGeneratedFightNeedsABudgetAndALevelCap) {
     EXPECT_TRUE(driver->sees("EnemyHealth#1"));
 }
 
-TEST_F(HubTools, TheSandboxAndTheEndingNeedNothing) {
+TEST_F(HubTools, TheSandboxSpawnsEveryMonster) {
+    options.settings.isDebug = true;
     enterHub();
     driver->press("Sandbox");
     driver->waitForScene("scene_combat");
-    EXPECT_EQ(handOff().combatStartType, CombatStartType::Debug);
+    for (const char* kind :
+         {"Simple", "Fast", "Fat", "Spitter", "Dog", "Armored", "Claw", "Soldier", "Bear", "Tank", "Wisp"}) {
+        driver->press(kind);
+        EXPECT_TRUE(driver->sees("image_monster_" + toLower(kind) + ".png")) << kind;
+    }
+}
 
-    launch();
+TEST_F(HubTools, TryEndingStartsTheFirstEnding) {
     enterHub();
     driver->press("TryEnding");
     driver->waitForScene("scene_ending");

@@ -1,3 +1,4 @@
+#include "consent/publisher_services.h"
 #include "support/game_fixture.h"
 
 namespace duskhold {
@@ -37,6 +38,20 @@ TEST_F(TitleTools, FastStartNeedsASurvivorInSlotTwo) {
     driver->press("FastStart");
     driver->waitForScene("scene_home");
     EXPECT_EQ(session().survivor.name, "Second");
+}
+
+TEST_F(TitleTools, OnlyOneAdButtonWaitsForTheTimer) {
+    options.settings.useAds = true;
+    openTitle();
+    game().services.startPrivacySensativePlugins();
+    for (const std::string button : {"SHOW AD IF RDY", "TestRegAd", "SHOW AD NOW"}) {
+        driver->wait(10s);
+        driver->press(button);
+        driver->wait(100ms);
+        ASSERT_EQ(driver->sees("ADVERTISEMENT"), button != "SHOW AD IF RDY") << button;
+        if (driver->sees("Close"))
+            driver->press("Close");
+    }
 }
 
 } // namespace
