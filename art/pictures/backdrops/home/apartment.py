@@ -78,14 +78,14 @@ def sleeping_corner(s):
         lantern(s, 4, 1, shadows=True, at=(0.24, 0.43, 0.14))
     s.lamp(-2.2, 1.6, 5.2, FLAME * 2, 0.8, 0)
     with ROOM.back_wall(s):
-        rooms.tally(s, 33, at=(-3.3, 2.02, 0))
-        rooms.photograph(s, 0.3, 0.24, 3, at=(-1.7, 1.95, 0), roll=-5)
-        rooms.photograph(s, 0.16, 0.22, 1, at=(-1.62, 1.56, 0), roll=4)
-        string_lights(s, (-3.48, 2.7, -0.1), (-2.4, 2.65, -0.1), 0.28, 8)
-        string_lights(s, (-2.4, 2.65, -0.1), (-1.4, 2.66, -0.1), 0.34, 8)
+        rooms.tally(s, 33, at=(-3.3, 1.88, 0))
+        rooms.photograph(s, 0.3, 0.24, 3, at=(-1.7, 1.9, 0), roll=-5)
+        rooms.photograph(s, 0.16, 0.22, 1, at=(-1.62, 1.53, 0), roll=4)
+        string_lights(s, (-3.48, 2.38, -0.1), (-2.4, 2.36, -0.1), 0.2, 8)
+        string_lights(s, (-2.4, 2.36, -0.1), (-1.4, 2.38, -0.1), 0.22, 8)
     with ROOM.left_wall(s):
-        string_lights(s, (4.6, 2.7, -0.1), (6.1, 2.7, -0.1), 0.3, 9)
-        furniture.wall_shelf(s, 1.1, household.books, at=(4.9, 1.85, 0))
+        string_lights(s, (4.6, 2.4, -0.1), (6.1, 2.38, -0.1), 0.2, 9)
+        furniture.wall_shelf(s, 1.1, household.books, at=(4.9, 1.75, 0))
 
 
 @prop

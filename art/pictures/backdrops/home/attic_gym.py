@@ -78,5 +78,5 @@ def attic_gym():
     s.lamp(-1.6, 1.4, 3.8, TEAL * 1.2, 1.2, 0)
     rooms.rooftops(s, 40, 12, at=(36, -5, 60))
     sky = dusk((0.6, 0.16, 1), disc=0)
-    lighting = Lighting(sky, SUN, EMBER * 7, TEAL * 0.62, ((0, 1.5, 3.5), 10), shafts=0.12, grime=2.5)
+    lighting = Lighting(sky, SUN, EMBER * 7, TEAL * 0.9, ((0, 1.5, 3.5), 10), shafts=0.12, grime=2.5)
     return render(s, Camera((0, 1.35, 0), 1150, (960, 520)), lighting)

@@ -73,5 +73,5 @@ def bathroom():
     s.lamp(1.75, 1.6, 2.85, EMBER * 2.4, 0.8, 0.08)
     s.lamp(1.3, 0.9, 2, EMBER * 1.2, 0.8, 0)
     sky = dusk((0.5, 0.08, 1), disc=0)
-    lighting = Lighting(sky, SUN, EMBER * 4, TEAL * 0.5, ((0, 1.4, 2), 7), shafts=0.2, grime=3.5)
+    lighting = Lighting(sky, SUN, EMBER * 4, TEAL * 0.7, ((0, 1.4, 2), 7), shafts=0.2, grime=3.5)
     return render(s, Camera((0, 1.35, 0), 1150, (960, 460)), lighting)

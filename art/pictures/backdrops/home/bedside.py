@@ -3,7 +3,7 @@
 from pictures.kit import MOON, TEAL, Camera, Lighting, Scene, backdrop, night, prop, render
 from pictures.props import furniture, household, rooms
 from pictures.props.debris import crate
-from pictures.props.lights import FLAME, candle, string_lights
+from pictures.props.lights import FLAME, candle
 from pictures.props.rooms import IRON, TRIM, Room
 
 ROOM = Room(-3.2, 2.9, 3.7, 2.8)
@@ -22,7 +22,7 @@ def window(s):
 
 @prop
 def night_table(s):
-    crate(s, 0.62, 0.55, 0.42, label="FIGS")
+    crate(s, 0.62, 0.55, 0.42)
     candle(s, 0.13, 3.2, 0.75, shadows=True, at=(0.14, 0.555, 0.12))
     household.alarm_clock(s, at=(0.3, 0.555, 0.26), yaw=10)
     household.book_pile(s, 2, at=(0.48, 0.555, 0.16))
@@ -38,8 +38,6 @@ def bedside():
         window(s)
         rooms.tally(s, 28, 15, at=(-2.6, 1.9, 0))
         rooms.photograph(s, 0.26, 0.2, 3, at=(-1.6, 2, 0), roll=5)
-        for x in -3.1, -1.8, -0.5:
-            string_lights(s, (x, 2.52, -0.1), (x + 1.3, 2.52, -0.1), 0.16, 9, 0.011, 0.12)
         furniture.wall_shelf(s, 0.9, household.books, at=(-2.8, 1.3, 0))
     furniture.bed(s, at=(0.15, 0, 3.05), yaw=180)
     household.open_book(s, at=(-0.2, 0.64, 2.8), yaw=25, pitch=-12)

@@ -81,5 +81,5 @@ def storeroom():
     furniture.shelves(s, 1.3, LEVELS, household.provisions, at=(1.85, 0, 2.72), yaw=14)
     furniture.shelves(s, 1, LEVELS, household.provisions, at=(-2, 0, 2.7), yaw=-14)
     s.lamp(1.6, 1.6, 1.9, FLAME * 1.1, 0.8, 0)
-    lighting = windowless(TEAL * 0.58, ((0, 1.4, 2), 7), grime=3.5)
+    lighting = windowless(TEAL * 0.8, ((0, 1.4, 2), 7), grime=3.5)
     return render(s, Camera((0, 1.55, 0), 1250, (960, 500)), lighting)
