@@ -32,9 +32,11 @@ void Emitter::start() {
 }
 
 void Emitter::burst() {
-    for (Stream& stream : streams_)
-        afterAnyDelay(*this, stream.emission.delay,
-                      [this, &stream, from = pose] { release(stream, stream.emission.rate, from); });
+    for (Stream& stream : streams_) {
+        const auto& [type, rate, duration, delay] = stream.emission;
+        const auto count = static_cast<int>(std::ceil(rate * std::min(duration / 1s, 1.0)));
+        afterAnyDelay(*this, delay, [this, &stream, count, from = pose] { release(stream, count, from); });
+    }
 }
 
 std::size_t Emitter::particleCount() const {

@@ -12,7 +12,7 @@ class Picture;
 /// A particle type as one emitter releases it.
 struct Emission {
     const ParticleType* type;
-    int rate; ///< Particles a second; in a burst, that many at once.
+    int rate; ///< Particles a second.
     Millis duration;
     Millis delay{};
 };
@@ -35,7 +35,7 @@ public:
     /// Releases each type at its rate for its duration, and over again if the emitter loops.
     void start();
 
-    /// Releases one second's worth of each type at once, after its delay.
+    /// Releases at once, after each type's delay, all that it would in its first second.
     void burst();
 
     std::size_t particleCount() const;

@@ -1,0 +1,110 @@
+// The busiest frames of the game: a fight against twelve monsters with every emitter alive. One iteration is one
+// frame's logic and the building of its draw list, which is all that the game does before the renderer takes over.
+
+#include "drive/driver.h"
+#include "engine/engine.h"
+#include "engine/particles/emitter.h"
+#include "rules/rules.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace duskhold {
+namespace {
+
+constexpr int framesPerThrow = 66;
+constexpr int framesPerFight = 4 * framesPerThrow;
+
+int liveEmitters(const DisplayObject& object) {
+    if (const auto* emitter = dynamic_cast<const Emitter*>(&object))
+        return emitter->particleCount() > 0;
+    int count = 0;
+    if (const auto* group = dynamic_cast<const Group*>(&object))
+        for (const auto& child : group->children())
+            count += liveEmitters(*child);
+    return count;
+}
+
+Millis threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1.0s * time.tv_sec + 1.0ns * time.tv_nsec;
+}
+
+/// A sandbox fight at 1920 x 1080 against a survivor who cannot die and hardly scratches.
+class BusyFight : public Driver {
+public:
+    BusyFight()
+        : Driver({.documents = std::filesystem::temp_directory_path() / "duskhold-bench",
+                  .assets = DUSKHOLD_ASSETS,
+                  .size = {1920, 1080},
+                  .seed = 1,
+                  .log = [](std::string_view) {}}) {
+        waitForScene("scene_splash");
+        SessionRecord& session = game().session();
+        session.helpscreens.combat = true;
+        session.explosivesMinor = session.survivor.physicalHealth = 1e4;
+        session.survivor.skills[Skill::Grappling] = -100;
+        session.survivor.skills[Skill::Explosives] = 1;
+    }
+
+    /// Four monsters that draw four kinds of blood, and eight more on their way.
+    void restart() {
+        game().rules.handOff = {true, CombatStartType::Debug, 1};
+        game().engine.scenes().gotoScene("scene_combat", {Transition::Effect::CrossFade, 100ms});
+        // Debug mode is on only for the show, which builds the panel; it would also draw every blast.
+        wait(frameTime);
+        game().settings.isDebug = true;
+        waitForScene("scene_combat");
+        game().settings.isDebug = false;
+
+        for (const char* button : {"DebugSimple", "DebugDog", "DebugSpitter", "DebugSoldier"})
+            press(button);
+        wait(16s);
+        for (int n = 0; n < 8; ++n)
+            press("DebugArmored");
+        game().engine.stage()->find("DebugRandom")->parent()->remove();
+        throwExplosive();
+        wait(1100ms);
+        throwExplosive();
+    }
+
+    void throwExplosive() { drag(look().find("MinorExplosiveSwitcher")->box.center(), {640, 520}, 1); }
+};
+
+void worstFightFrame(benchmark::State& state) {
+    BusyFight fight;
+    Engine& engine = fight.game().engine;
+    platform::DrawList list;
+    std::vector<double> frames;
+    double emitters = 0;
+
+    for (auto _ : state) {
+        if (frames.size() % framesPerFight == 0) {
+            fight.restart();
+            engine.draw(list);
+        } else if (frames.size() % framesPerThrow == 0) {
+            fight.throwExplosive();
+        }
+
+        const Millis start = threadTime();
+        engine.step();
+        engine.draw(list);
+        const Millis spent = threadTime() - start;
+
+        state.SetIterationTime(spent / 1s);
+        frames.push_back(spent.count());
+        emitters += liveEmitters(*engine.stage());
+    }
+
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_ms"] = frames.back();
+    state.counters["emitters"] = {emitters, benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK(worstFightFrame)->UseManualTime()->Iterations(5 * framesPerFight)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace duskhold
