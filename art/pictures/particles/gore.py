@@ -16,6 +16,8 @@ from recipes import recipe, stream
 FRESH_BLOOD = "#3c060a", "#921216", "#e8603c"
 BILE = "#39452c", "#8c9c68", "#dce8b0"
 UNTINTED = "#8c8c8c", "#e4e4e4", "#ffffff"
+# A bite lies on a splash and is tinted the same red, so it shows only by being far darker.
+PUNCTURE = "#b0b0b0", "#242424", "#101010"
 
 
 def _pour(ink: Canvas, mask: np.ndarray, liquid, tension: float, out: Path) -> None:
@@ -60,7 +62,7 @@ def _human_bite(out: Path, missing: tuple[int, ...]) -> None:
         if tooth not in missing:
             with ink.at(55 + 45 * place, 26 + jaw * (18 - 11 * place**2), -jaw * 28 * place + rng.normal(0, 7)):
                 mask += ink.mask(ragged([(-4, -4), (4, -4), (3.4, 3.5), (-3.4, 3.5)], rng, 0.55, 3))
-    _pour(ink, mask, UNTINTED, 0.7, out)
+    _pour(ink, mask, PUNCTURE, 0.7, out)
 
 
 @recipe("images/image_icon_teeth_dog.png")
@@ -73,7 +75,7 @@ def animal_bite(out: Path) -> None:
             with ink.at(47.5, 75, flip=flip, squash=jaw):
                 fang = [(x - width, y), (x, y + 3), (x + width, y), (x - 2, y - length)]
                 mask += ink.mask(ragged(fang, rng, 0.5, 4))
-    _pour(ink, mask, UNTINTED, 0.7, out)
+    _pour(ink, mask, PUNCTURE, 0.7, out)
 
 
 @recipe("images/image_bullet_hole.png")

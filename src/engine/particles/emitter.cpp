@@ -33,9 +33,9 @@ void Emitter::start() {
 
 void Emitter::burst() {
     for (Stream& stream : streams_) {
-        const auto& [type, rate, duration, delay] = stream.emission;
-        const auto count = static_cast<int>(std::ceil(rate * std::min(duration / 1s, 1.0)));
-        afterAnyDelay(*this, delay, [this, &stream, count, from = pose] { release(stream, count, from); });
+        const Emission& emission = stream.emission;
+        const int count = std::min(emission.rate, static_cast<int>(std::ceil(emission.duration / frameTime)));
+        afterAnyDelay(*this, emission.delay, [this, &stream, count, from = pose] { release(stream, count, from); });
     }
 }
 

@@ -35,7 +35,7 @@ public:
     /// Releases each type at its rate for its duration, and over again if the emitter loops.
     void start();
 
-    /// Releases at once, after each type's delay, all that it would in its first second.
+    /// Releases a second's worth of each type at once, after its delay, but no more than its duration has frames.
     void burst();
 
     std::size_t particleCount() const;
