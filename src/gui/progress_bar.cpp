@@ -9,7 +9,7 @@ ProgressBar::ProgressBar(Engine& engine, std::string widgetName, double width) :
     const Box box{0, 0, width, height};
     theme::addPiece(*this, theme::progressFrame, box);
     bar_ = theme::addPiece(*this, theme::progressBar, box);
-    text_ = add<Text>("", TextStyle{.font = fontAlt1, .size = theme::fontSize, .shadow = 1});
+    text_ = add<Text>("", TextStyle{.font = fontAlt1, .size = theme::fontSize, .shadow = 1, .zooms = true});
     text_->moveTo(box.center());
 }
 

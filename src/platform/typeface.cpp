@@ -16,6 +16,8 @@ constexpr int measuringSize = 512;
 constexpr int stepsPerPixel = 4;
 constexpr int resolution = 72 / stepsPerPixel;
 
+constexpr std::size_t sizesKept = 6;
+
 void close(TTF_Font* font) {
     TTF_CloseFont(font);
     TTF_Quit();
@@ -33,9 +35,8 @@ Typeface::Handle Typeface::open(const std::filesystem::path& file) {
     return font;
 }
 
-Typeface::Typeface(const std::filesystem::path& file) : measuring_(open(file)), rendering_(open(file)) {
+Typeface::Typeface(const std::filesystem::path& file) : file_(file), measuring_(open(file)) {
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
-    TTF_SetFontHinting(rendering_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
 bool Typeface::has(char32_t character) const {
@@ -56,12 +57,22 @@ double Typeface::lineHeight() const {
     return static_cast<double>(TTF_FontHeight(measuring_.get())) / measuringSize;
 }
 
-Typeface::Rendering Typeface::render(const std::string& text, double pixelSize) {
-    TTF_Font* font = rendering_.get();
-    const int points = std::max(stepsPerPixel, static_cast<int>(std::lround(pixelSize * stepsPerPixel)));
-    if (points != renderingSize_)
-        TTF_SetFontSizeDPI(font, renderingSize_ = points, resolution, resolution);
+TTF_Font* Typeface::atSize(int points) {
+    auto copy = std::ranges::find(rendering_, points, &std::pair<int, Handle>::first);
+    if (copy == rendering_.end()) {
+        if (rendering_.size() < sizesKept)
+            rendering_.emplace(rendering_.begin(), 0, open(file_));
+        copy = rendering_.begin();
+        copy->first = points;
+        TTF_SetFontHinting(copy->second.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        TTF_SetFontSizeDPI(copy->second.get(), points, resolution, resolution);
+    }
+    std::rotate(copy, copy + 1, rendering_.end());
+    return rendering_.back().second.get();
+}
 
+Typeface::Rendering Typeface::render(const std::string& text, double pixelSize) {
+    TTF_Font* font = atSize(std::max(stepsPerPixel, static_cast<int>(std::lround(pixelSize * stepsPerPixel))));
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
     if (!surface) // Nothing in the text has any width.
         return {Bitmap(1, 1), 0};

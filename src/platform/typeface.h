@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct _TTF_Font;
 
@@ -31,10 +32,12 @@ private:
     using Handle = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
     static Handle open(const std::filesystem::path& file);
 
-    // Changing a font's size drops its glyph cache, so measuring has a copy of its own.
+    _TTF_Font* atSize(int points);
+
+    // Changing a font's size drops its glyph cache, so measuring and each size in recent use have a copy of their own.
+    std::filesystem::path file_;
     Handle measuring_;
-    Handle rendering_;
-    int renderingSize_ = 0;
+    std::vector<std::pair<int, Handle>> rendering_; ///< By points, the least recently used first.
 };
 
 } // namespace duskhold::platform

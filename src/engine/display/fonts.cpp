@@ -89,12 +89,19 @@ double Fonts::width(Font of, const std::string& text) {
 }
 
 std::shared_ptr<LineRaster> Fonts::rasterise(Font of, const std::string& text, double pixelSize) {
+    std::erase_if(rasters_, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<LineRaster>& shared = rasters_[{of, pixelSize, text}];
+    if (!shared.expired())
+        return shared.lock();
+
     std::optional<Typeface::Rendering> line;
     for (const Run& run : runs(of, text)) {
         Typeface::Rendering piece = run.face->render(run.text, pixelSize);
         line = line ? joined(*line, piece) : std::move(piece);
     }
-    return line ? std::make_shared<LineRaster>(std::move(*line), pixelSize) : nullptr;
+    const auto raster = line ? std::make_shared<LineRaster>(std::move(*line), pixelSize) : nullptr;
+    shared = raster;
+    return raster;
 }
 
 std::vector<Fonts::Run> Fonts::runs(Font of, const std::string& text) {

@@ -5,6 +5,7 @@
 #include "platform/typeface.h"
 
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace duskhold {
@@ -36,6 +37,7 @@ public:
     double ascent(Font of) const { return faces_.at(of).ascent(); }
     double lineHeight(Font of) const { return faces_.at(of).lineHeight(); }
 
+    /// Texts that are alike and on the screen together share one raster.
     std::shared_ptr<LineRaster> rasterise(Font of, const std::string& text, double pixelSize);
 
 private:
@@ -49,6 +51,7 @@ private:
     std::map<Font, platform::Typeface> faces_;
     platform::Typeface fallback_;
     std::map<Font, std::unordered_map<std::string, double>> widths_;
+    std::map<std::tuple<Font, double, std::string>, std::weak_ptr<LineRaster>> rasters_;
 };
 
 } // namespace duskhold

@@ -49,6 +49,11 @@ std::vector<std::string> wrapParagraph(const std::string& paragraph, double widt
     return lines;
 }
 
+/// Three steps to a doubling: shrinking by at most a fifth does not show.
+double nextSizeStep(double pixelSize) {
+    return std::exp2(std::ceil(3 * std::log2(pixelSize)) / 3);
+}
+
 double shareBefore(Align align) {
     return align == Align::Left ? 0 : align == Align::Center ? 0.5 : 1;
 }
@@ -112,12 +117,13 @@ void Text::draw(Canvas& canvas, const Transform& toPixels, double opacity) const
 void Text::drawLine(Canvas& canvas, const Transform& toPixels, TextLine& line, Point topLeft, double opacity) const {
     Fonts& fonts = engine().fonts();
     const double zoom = std::min(toPixels.yAxis.length(), widestRaster / line.width);
-    const double pixelSize = std::max(1.0, std::round(style_.size * zoom * 4) / 4);
+    const double wanted = std::max(1.0, style_.size * zoom);
+    const double pixelSize = std::round(4 * (style_.zooms ? nextSizeStep(wanted) : wanted)) / 4;
     if (!line.raster || line.raster->pixelSize != pixelSize)
         line.raster = fonts.rasterise(style_.font, line.text, pixelSize);
 
-    // One texel to a pixel, unless the raster had to be kept small.
-    const double unit = zoom < toPixels.yAxis.length() ? style_.size / pixelSize : 1 / zoom;
+    // One texel to a pixel, unless the raster is of another size than the text.
+    const double unit = style_.zooms || zoom < toPixels.yAxis.length() ? style_.size / pixelSize : 1 / zoom;
     const LineRaster& raster = *line.raster;
     const Size size{raster.size.width * unit, raster.size.height * unit};
     const Box box{topLeft.x + (line.width - size.width) * shareBefore(style_.align),
@@ -127,8 +133,9 @@ void Text::drawLine(Canvas& canvas, const Transform& toPixels, TextLine& line, P
     const auto paint = [&](double offset, Color color) {
         std::array<Point, 4> corners = toPixels.corners({box.x + offset, box.y + offset, box.width, box.height});
         const Point ontoPixelGrid = Point{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
-        for (Point& corner : corners)
-            corner = corner + ontoPixelGrid;
+        if (!style_.zooms)
+            for (Point& corner : corners)
+                corner = corner + ontoPixelGrid;
         canvas.quad(line.raster, {0, 0, 1, 1}, corners, faded(color, opacity), blend);
     };
     if (style_.shadow != 0)

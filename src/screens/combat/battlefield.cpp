@@ -3,7 +3,7 @@
 #include "base/random.h"
 #include "combat/fight.h"
 #include "engine/display/image.h"
-#include "engine/metrics.h"
+#include "engine/engine.h"
 #include "gui/style.h"
 
 #include <ranges>
@@ -13,13 +13,15 @@ namespace {
 
 constexpr std::string_view targetIconPath = "image_icon_crosshairs.png";
 constexpr std::string_view meleeTargIconPath = "image_icon_targetmelee.png";
+constexpr std::string_view evadedIconPath = "image_icon_evaded.png";
 constexpr Size markerSize{225, 225};
 constexpr Size evadedSize{158, 50};
 
 } // namespace
 
 Battlefield::Battlefield(Engine& engine, Fight& fight, std::string_view backgroundPath)
-    : Group(engine), fight_(fight), ground_(add<Group>()) {
+    : Group(engine), fight_(fight), ground_(add<Group>()),
+      evadedPicture_(engine.pictures.load(imagePath(evadedIconPath))) {
     moveTo(screenCenter);
     ground_->moveTo(screenCenter * -1);
     ground_->add<Image>(imagePath(backgroundPath), fight.arena.visible);
@@ -84,7 +86,7 @@ void Battlefield::hideMarkers() {
 void Battlefield::showEvadedIcon(double monsterX) {
     const double top = fight_.arena.visible.bottom() - evadedSize.height;
     // Above the ground and all on it, or the monster that missed would stand in front of it.
-    const auto icon = add<Image>(imagePath("image_icon_evaded.png"), evadedSize);
+    const auto icon = add<Image>(imagePath(evadedIconPath), evadedSize);
     icon->place(anchor::topLeft, Point{monsterX + evadedSize.width / 2, top} - screenCenter);
     icon->fadeTo(0.8, 300ms);
     icon->tween({.alpha = 0, .time = 300ms, .delay = 700ms});

@@ -7,6 +7,7 @@
 
 namespace duskhold {
 
+class Picture;
 struct Fight;
 
 /// What the survivor sees of the world: the backdrop, the monsters in their order of depth, and the marker on the
@@ -51,6 +52,7 @@ private:
     Handle<Image> meleeMarker_;
     std::map<int, Handle<MonsterView>> views_; ///< By the monster's id.
     GestureReader gestures_;
+    std::shared_ptr<Picture> evadedPicture_; ///< Held so that no miss has to wait for its file.
 };
 
 } // namespace duskhold
