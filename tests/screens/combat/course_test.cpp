@@ -26,7 +26,7 @@ TEST_F(FightCourseTest, AScriptedFightWaitsForItsMessageAndBringsItsOwnStaging) 
 
     fight(Boss);
     EXPECT_TRUE(heard("monster_roar2"));
-    EXPECT_TRUE(driver->sees("image_background_combat_boss.jpg"));
+    EXPECT_TRUE(driver->sees("image_darkroom.jpg"));
     EXPECT_EQ(game().musicManager.currentLiveChannel(), MusicChannel::Boss);
 }
 

@@ -54,7 +54,8 @@ FightScreenTest::FightScreenTest() {
     writeData(assets_ / "data/CombatTemplate.xml",
               templateRow(Dummy, placed(1, 10)) + templateRow(FarDummy, placed(1, 40)) +
                   templateRow(Weakling, placed(2, 10)) + templateRow(Biter, placed(3, 0)) +
-                  templateRow(Boss, "<CombatBackground>boss</CombatBackground><CombatMusic>Boss</CombatMusic>" +
+                  templateRow(Boss, "<CombatBackground>image_darkroom.jpg</CombatBackground>"
+                                    "<CombatMusic>Boss</CombatMusic>" +
                                         placed(1, 10)) +
                   templateRow(Crowd, placed(2, 40, 45) + placed(2, 41, 50) + placed(2, 42, 55)));
 
