@@ -41,7 +41,8 @@ class Camera:
         return (points - self.position) @ self.axes.T
 
     def pixel(self, local):
-        return self.centre + local[..., :2] / local[..., 2:] * vec(self.focal, -self.focal)
+        depth = np.where(local[..., 2:] == 0, 1e-6, local[..., 2:])
+        return self.centre + local[..., :2] / depth * vec(self.focal, -self.focal)
 
     def ray(self, x, y):
         """The direction through a pixel, scaled to one metre of depth."""

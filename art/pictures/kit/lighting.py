@@ -18,9 +18,11 @@ class Lighting:
     shafts: float = 0  # sunbeams in the air: about 0.03 outdoors and 0.3 in a room
     wet: float = 0  # how brightly puddles at y = 0 mirror
     puddles: float = 0  # -1 for hardly any, 1 for a flood
+    wave_size: float = 1
     grime: float = 1  # stains a metre
     cool_front: float = 0  # the depth up to which the ground is kept out of the sun
     ink_depth: float = 60  # where outlines have faded to half
+    relief: float = 1  # raise it for a distant camera, to which steps in depth are slight
     rain: float = 0
     exposure: float = 1
     vignette: float = 0.75

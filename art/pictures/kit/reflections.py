@@ -7,7 +7,7 @@ from .noise import noise
 
 def with_reflections(image, view, mirror_image, lighting):
     """`mirror_image` is the scene as the mirrored camera sees it, at any size."""
-    swell = noise(view.u * 0.12, view.v * 0.55)
+    swell = noise(view.u * (0.12 / lighting.wave_size), view.v * (0.55 / lighting.wave_size))
     ripple = noise(view.u * 0.7, view.v * 7) * 3 + swell * view.water * 7
     column, row = (view.x + ripple) * view.zoom, (view.y + swell * view.water * 5) * view.zoom
     echo = sample(resize(mirror_image, *view.camera.size), column, row)

@@ -37,11 +37,11 @@ class _Painter:
         return air.with_rain(image, view, self.lighting.rain) if self.lighting.rain else image
 
     def _surfaces(self, view):
-        light = with_sunlight(skylight(view, self.lighting.ambient), view, self.lighting, self.sun_shadow)
+        light = with_sunlight(skylight(view, self.lighting), view, self.lighting, self.sun_shadow)
         for lamp, shadow in zip(self.scene.lamps, self.lamp_shadows):
             add_lamplight(light, view, lamp, shadow)
         image = view.colour * light * (view.tone * (1 - self.contact_shadow.darkness(view)))[..., None]
-        image = inked(image, view, self.lighting.ink_depth)
+        image = inked(image, view, self.lighting)
         return mix(image, view.colour * (view.glow * view.tone)[..., None], view.glow > 0)
 
 

@@ -8,12 +8,12 @@ LAMP_BANDS = 7
 LAMP_RANGE = 7  # in reaches; beyond it a lamp adds nothing visible
 
 
-def skylight(view, ambient):
+def skylight(view, lighting):
     """Light from all round, which is brightest from above and does not reach into corners."""
-    light = ambient * (0.7 + view.normals @ vec(0.15, 0.45, 0.2))[..., None]
+    light = lighting.ambient * (0.7 + view.normals @ vec(0.15, 0.45, 0.2))[..., None]
     for radius in 10, 45:
         recessed = haze(1 / view.depth, radius * view.zoom) * view.depth - 1
-        light *= (1 - 0.5 * step(0, 0.07, recessed))[..., None]
+        light *= (1 - 0.5 * step(0, 0.07 / lighting.relief, recessed))[..., None]
     return light
 
 

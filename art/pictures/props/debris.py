@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.kit import prop
+from pictures.kit import noise, prop
 
 MASONRY = ("707a7a", "7e6054", "4c5558")
 PAPER = ("a0a8a0", "7c8680")
@@ -68,3 +68,14 @@ def plank(s, length, width=0.16, colour="8a6c4e"):
     s.slab(outline, -0.03, 0.03, colour, "wood")
     for x in -0.88 * end, 0.88 * end:
         s.disc(x, width / 2, 0.013, -0.034, "101010")
+
+
+@prop
+def trail(s, line, half_width, y, *look, rough=0.2):
+    """A strip of ground with ragged edges along `line`, whose (x, z) points run away from the camera."""
+    edges = [
+        (x + side * half_width + rough * noise(z * 0.3, side + half_width), z)
+        for side in (-1, 1)
+        for x, z in line[::side]
+    ]
+    s.patch(edges, y, *look)

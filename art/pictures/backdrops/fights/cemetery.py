@@ -5,7 +5,7 @@ import numpy as np
 from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, arc, backdrop, night, prop, render
 from pictures.props.barriers import railing
 from pictures.props.buildings import gabled_roof
-from pictures.props.debris import litter
+from pictures.props.debris import litter, trail
 from pictures.props.fire import mist
 from pictures.props.nature import AUTUMN, dead_tree, forest, hills, ivy, weeds
 from pictures.props.remains import body_bag, bones
@@ -96,9 +96,8 @@ def chapel(s):
 def cemetery():
     s = Scene("cemetery")
     s.floor(-400, 0, 800, 600, 0, "4c5c50", "earth")
-    bends = [(np.sin(z / 9) * 0.9 - z * 0.04, z) for z in np.arange(2, 46, 0.7)]
-    edges = [[(x + side * s.rand(2, 2.4), z) for x, z in bends[::side]] for side in (-1, 1)]
-    s.patch(edges[0] + edges[1], 0.004, "6c7678", "cobbles")
+    bends = [(np.sin(z / 9) * 0.9 - z * 0.04, z) for z in np.arange(2, 46, 0.08)]
+    trail(s, bends, 2.2, 0.004, "6c7678", "cobbles")
     for z in np.arange(9, 44, 3.1):
         for x in np.arange(-32, 32, 2.1):
             if (

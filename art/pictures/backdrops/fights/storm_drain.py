@@ -2,10 +2,10 @@
 
 import numpy as np
 
-from pictures.kit import TEAL, Camera, Lighting, Scene, arc, backdrop, miasma, noise, prop, render, rgb
+from pictures.kit import TEAL, Camera, Lighting, Scene, arc, backdrop, miasma, prop, render, rgb
 from pictures.props.barriers import handrail, wire_fence
 from pictures.props.buildings import building, skyline
-from pictures.props.debris import PAPER, barrel, litter
+from pictures.props.debris import PAPER, barrel, litter, trail
 from pictures.props.fire import burning_barrel, mist
 from pictures.props.nature import ivy, weeds
 from pictures.props.remains import bones, rubbish_bags
@@ -83,11 +83,8 @@ def storm_drain():
     s = Scene("storm drain")
     s.floor(-BED - 1, 0, 2 * BED + 2, 400, 0, "68706c", "road")
     stream = [(np.sin(z / 5) * 0.7 + 0.4, z) for z in np.arange(2, 200, 0.06)]
-    for half, y, look in (1.9, 0.002, ("404c3c", "earth")), (1.1, 0.004, ("24402c", "water")):
-        shores = [
-            (x + side * half + 0.2 * noise(z * 0.3, side + half), z) for side in (-1, 1) for x, z in stream[::side]
-        ]
-        s.patch(shores, y, *look)
+    trail(s, stream, 1.9, 0.002, "404c3c", "earth")
+    trail(s, stream, 1.1, 0.004, "24402c", "water")
     for side in -1, 1:
         s.box(side * (BED + 20) - 20, 0, 0, 40, BANK, 400, "7c8480", "concrete")
         s.box(side * BED - 0.2, BANK, 0, 0.4, 0.25, 400, "909894")

@@ -1,0 +1,131 @@
+"""Downtown: the founder's square at the bottom of a well of towers, and the Tollmen's bus across the way out."""
+
+import numpy as np
+
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render
+from pictures.props.barriers import razor_wire, sandbags
+from pictures.props.buildings import awning, building, office_block, skyline
+from pictures.props.debris import PAPER, litter, stain
+from pictures.props.fire import burning_barrel
+from pictures.props.nature import dead_tree, weeds
+from pictures.props.remains import rubbish_bags
+from pictures.props.street import bench, crows, globe_lamp, traffic_light
+from pictures.props.structures import flag, graffiti, signboard
+from pictures.props.vehicles import bus, car, wheel
+
+SUN = (-0.17, 0.27, 1)
+BRONZE = ("5c8478", "rust")
+GRANITE = ("8c9490", "concrete")
+TOWERS = [  # x, z, width, floors, lean
+    (-62, 44, 22, 20, 0),
+    (-58, 78, 20, 24, -4),
+    (-62, 130, 20, 17, 0),
+    (16, 62, 20, 19, 0),
+    (34, 42, 22, 22, 0),
+    (34, 150, 18, 24, 7),
+]
+
+
+@prop
+def founder(s):
+    """In a frock coat and a tall hat. Somebody keeps his lantern lit."""
+    for side, z in (-1, -0.2), (1, 0.12):
+        s.rod([(side * 0.1, 1, 0), (side * 0.14, 0.52, z), (side * 0.16, 0.05, z)], [0.11, 0.065], *BRONZE, sides=10)
+        s.ball(side * 0.17, 0.04, z - 0.07, (0.07, 0.06, 0.16), *BRONZE)
+    with s.at(scale=(1, 1, 0.68)):
+        s.lathe([(0.33, 0.6), (0.19, 1.1), (0.23, 1.35), (0.26, 1.5), (0.08, 1.6)], *BRONZE)
+    s.poly([(-0.1, 1.55), (0, 1.15), (0.1, 1.55)], -0.18, "44645c")
+    s.ball(0, 1.7, -0.02, (0.1, 0.125, 0.11), *BRONZE)
+    s.ball(-0.03, 1.6, -0.09, (0.07, 0.1, 0.06), *BRONZE)
+    s.lathe([(0.19, 1.77), (0.19, 1.79), (0.105, 1.8), (0.12, 2.02)], *BRONZE)
+    s.rod([(-0.2, 1.48, 0), (-0.45, 1.25, -0.05), (-0.68, 1.42, -0.15)], [0.085, 0.07, 0.05], *BRONZE, sides=10)
+    s.ball(-0.7, 1.44, -0.15, 0.055, *BRONZE)
+    with s.at(-0.72, 1.02, -0.15):
+        s.lathe([(0.1, 0), (0.09, 0.04)], *BRONZE, sides=6)
+        s.lathe([(0.07, 0.04), (0.09, 0.22)], "ffb050", glow=3, sides=6)
+        s.lathe([(0.12, 0.22), (0.02, 0.32), (0.01, 0.4)], *BRONZE, sides=6)
+        s.lamp(0, 0.15, -0.3, EMBER * 4, 1.8, 0.06)
+    s.rod([(0.21, 1.48, 0), (0.38, 1.2, 0), (0.42, 0.98, -0.15)], [0.085, 0.05], *BRONZE, sides=10)
+    s.rod([(0.42, 1, -0.16), (0.52, 0, -0.2)], 0.018, *BRONZE)
+
+
+@prop
+def monument(s):
+    for step in range(3):
+        s.lathe([(3.9 - step * 0.55, step * 0.22), (3.9 - step * 0.55, step * 0.22 + 0.22)], *GRANITE, sides=8)
+    for half, y, height in (1.45, 0.6, 0.5), (1.15, 1.1, 2.4), (1.4, 3.5, 0.3):
+        s.box(-half, y, -half, half * 2, height, half * 2, *GRANITE)
+    s.text("J. MERROW", 0, 2.9, -1.16, 0.4, "283030", centred=True)
+    graffiti(s, "PAY UP", 0.55, at=(-0.85, 2.2, -1.15), roll=4)
+    for _ in range(12):
+        with s.at(s.rand(-1, 0.8), s.rand(1.1, 1.6), -1.17 - s.rand(0, 0.03), roll=s.rand(-12, 12)):
+            s.rect(0, 0, 0.26, 0.36, 0, "c8c8b4")
+            s.rect(0.05, 0.14, 0.16, 0.16, -0.002, "40484c")
+    founder(s, at=(0, 3.8, 0), scale=2.7)
+    weeds(s, 4, 0.6, 40, 0.5, at=(0, 0, -3.8))
+
+
+@prop
+def kiosk(s):
+    s.box(-1.6, 0, 0, 3.2, 2.7, 2.2, "3c6458", "planks")
+    s.rect(-1.3, 1.05, 2.6, 1.3, -0.02, "0a0f13")
+    for row, column in np.ndindex(3, 7):
+        if s.chance(0.75):
+            with s.at(column * 0.37 - 1.27, 0.2 + row * 0.45, -0.08, roll=s.rand(-8, 8)):
+                s.rect(0, 0, 0.3, 0.4, 0, s.pick(("c8c8b4", "c8c8b4", "b05030", "4c8890")))
+                s.rect(0.03, 0.29, 0.24, 0.06, -0.003, "20242a")
+    awning(s, 3.4, "b04830", at=(-1.7, 2.75, 0), scale=(1, 0.6, 0.6))
+    s.box(-1.7, 2.7, -0.1, 3.4, 0.65, 2.4, "2c4840")
+    s.text("NEWS", 0, 2.8, -0.11, 0.62, "d8d0b0", centred=True)
+    with s.at(0, 3.35, 1.1):
+        s.lathe([(1.7, 0), (1.3, 0.6), (0.3, 1.1), (0.03, 1.8)], "3c6458", "rust", sides=8)
+    signboard(s, ["STAY", "INDOORS"], 0.95, 0.22, legs=0.3, at=(-2.1, 0, -1), yaw=-25, pitch=10)
+
+
+@prop
+def toll_gate(s):
+    bus(s, "c07834")
+    signboard(s, ["TOLL: ONE TENTH"], 6.6, 0.8, ink="8c2418", at=(0, 3.1, -1), roll=2)
+    razor_wire(s, 10, at=(-5, 3.1, 0))
+    for x in -4.4, -2, 1, 3.6:
+        with s.at(x, 0.1, -1.45, roll=s.rand(-6, 6)):
+            s.box(0, 0, 0, 1.2, s.rand(1.4, 2.2), 0.05, s.pick(("7c8884", "8c5038")), "corrugated")
+    flag(s, 4.5, at=(4.6, 3, 0))
+    sandbags(s, 3.5, 5, at=(-8.6, 0, -1))
+    for level in range(4):
+        wheel(s, 0.5, at=(5.8, 0.16 + level * 0.32, -1.4), pitch=90)
+
+
+@backdrop("image_location_downtown.jpg")
+def downtown():
+    s = Scene("downtown")
+    s.floor(-400, -10, 800, 900, 0, "646c70", "paving")
+    s.floor(-17, 0, 13, 300, 0.003, "4c585e", "road")
+    for x, z, width, floors, lean in TOWERS:
+        office_block(s, width, floors, at=(x, 0, z), roll=lean)
+    building(s, 5, 4, "86665a", "brick", "HOTEL", at=(-25, 0, 20), yaw=-62)
+    building(s, 6, 3, "7b8788", "stone", "THORNE BANK", at=(4, 0, 36), yaw=8)
+    building(s, 5, 4, "7e6458", "brick", "CAFE", at=(20, 0, 33), yaw=55)
+    skyline(s, 240, 90, 9, at=(-40, 0, 300))
+    monument(s, at=(1, 0, 15), yaw=6)
+    toll_gate(s, at=(-9.6, 0, 22), yaw=-8)
+    kiosk(s, at=(8.4, 0, 11), yaw=35)
+    for x, z in (-3.4, 7.6), (-14, 19), (-3.8, 19.5):
+        burning_barrel(s, power=6, reach=4, shadows=True, at=(x, 0, z))
+    s.lamp(-0.5, 3.5, 10.5, EMBER * 2.2, 5, 0)
+    traffic_light(s, at=(-15.5, 0, 16.5), scale=(-1, 1, 1))
+    car(s, "b08438", at=(-8.6, 0, 10), yaw=150)
+    for x, z in (6.4, 18), (13, 22):
+        globe_lamp(s, at=(x, 0, z), roll=s.rand(-6, 6))
+        dead_tree(s, 9, at=(x + 3.5, 0, z + 4))
+    bench(s, at=(5.4, 0, 16.5), yaw=25)
+    rubbish_bags(s, at=(5.2, 0, 5.6))
+    stain(s, 0.6, at=(-1.2, 0, 7))
+    litter(s, 10, 7, 170, 0.24, PAPER, flat=True, at=(1, 0, 10))
+    litter(s, 12, 9, 170, 0.16, at=(0, 0, 13))
+    crows(s, 6, 5, 16, at=(-9, 24, 50))
+    lighting = Lighting(
+        dusk(SUN, width=1.3), SUN, EMBER * 2.8, TEAL * 0.78, ((-5, 15, 45), 130), fog=1 / 200, shafts=0.04, wet=0.9
+    )
+    lighting.ink_depth = 110
+    return render(s, Camera.aimed((0, 1.9, 0), (0, 4, 20), 1000, (960, 590)), lighting)
