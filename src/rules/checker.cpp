@@ -30,12 +30,11 @@ double skillWithGear(const SessionRecord& session, Skill skill) {
     return session.survivor.skills[skill] + skillItemBonuses(session, skill);
 }
 
-/// 75% at par. A point short costs four times what a point to spare gives, and nothing is ever certain.
+} // namespace
+
 double challengeChance(double lead) {
     return std::clamp(75 + (lead < 1 ? 4 * lead : lead), 5.0, 95.0);
 }
-
-} // namespace
 
 Checker::Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, Random& random,
                  Presenter& presenter)

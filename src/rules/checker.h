@@ -18,6 +18,10 @@ enum class CheckType { Success, View };
 /// `Combat`: the condition has started a fight, whose outcome decides it.
 enum class CheckResult { Failed, Passed, Combat };
 
+/// The percent chance of a challenge for a skill this far above its level: 75 at par. A point short costs four times
+/// what a point to spare gives, and nothing is ever certain.
+double challengeChance(double lead);
+
 /// Tests the survivor against the conditions of events and options, and counts the skill checks that succeed.
 class Checker {
 public:

@@ -9,6 +9,8 @@ namespace {
 
 void addHelpPicture(Engine& engine, const HelpPicture& help) {
     auto picture = engine.stage()->add<Image>(imagePath(help.file), engine.metrics.safeArea());
+    if (!picture->loaded()) // It would be a wall that nobody can see.
+        return picture.remove();
     picture->alpha = 0;
     picture->fadeTo(1, help.fadeIn);
     picture->swallowTouches();

@@ -1,0 +1,50 @@
+#include "balance/table.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace duskhold::player {
+namespace {
+
+template <class Figure>
+double sumOf(std::span<const Result> results, Figure Result::*figure) {
+    double sum = 0;
+    for (const Result& result : results)
+        sum += result.*figure;
+    return sum;
+}
+
+/// "112 (98-131)": the median, the least and the most.
+std::string spreadOf(std::vector<double> days) {
+    if (days.empty())
+        return "-";
+    std::ranges::sort(days);
+    return fmt::format("{} ({}-{})", days[days.size() / 2], days.front(), days.back());
+}
+
+} // namespace
+
+std::string tableHead() {
+    return "| Player | Ending | Reached | On day | Training | Resting | Hurt | Short | Fights | Lost | Late bosses |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+std::string tableRow(const Brief& brief, std::span<const Result> results) {
+    std::vector<double> days;
+    for (const Result& result : results)
+        if (result.ending == brief.ending)
+            days.push_back(result.days);
+
+    std::string row = fmt::format("| {} | {} | {} of {} | {} |", nameOf(brief.style), brief.ending, days.size(),
+                                  results.size(), spreadOf(days));
+    for (const auto figure : {&Result::daysTrained, &Result::daysRested, &Result::daysHurt, &Result::daysShort})
+        row += fmt::format(" {:.0f} |", sumOf(results, figure) / static_cast<double>(results.size()));
+    for (const auto figure : {&Result::fights, &Result::defeats})
+        row += fmt::format(" {:.1f} |", sumOf(results, figure) / static_cast<double>(results.size()));
+
+    const double met = sumOf(results, &Result::lateBossesMet);
+    return row + (met == 0 ? " - |\n" : fmt::format(" {} of {} |\n", sumOf(results, &Result::lateBossesBeaten), met));
+}
+
+} // namespace duskhold::player

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "rules/session.h"
+
+#include <vector>
+
+namespace duskhold::player {
+
+struct FightNote {
+    int templateID; ///< 0 for a generated fight.
+    bool won;
+};
+
+/// How one play-through went.
+struct Diary {
+    /// As the ending screen left it; `stats.endingID` is the ending reached.
+    SessionRecord last;
+
+    std::vector<FightNote> fights;
+    int restarts = 0;
+    int daysHurt = 0;  ///< Ended with less than half of the survivor's health.
+    int daysShort = 0; ///< Ended with fewer supplies than a new survivor has.
+
+    int ending() const { return static_cast<int>(last.stats.endingID); }
+};
+
+} // namespace duskhold::player
