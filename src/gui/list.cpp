@@ -9,7 +9,7 @@ namespace duskhold {
 namespace {
 
 constexpr double border = 5;
-constexpr double rowHeight = 28;
+constexpr double rowHeight = 27.5;
 constexpr double textMargin = 5;
 constexpr double iconSize = 22;
 constexpr Color ruleColor{0.35, 0.25, 0.1, 0.25};
