@@ -131,3 +131,11 @@ void openOnDesktop(const std::string& address) {
 }
 
 } // namespace duskhold::platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep some memory for the life of the process. Once they are unloaded nothing points to it, and it
+// is reported as a leak that no suppression can name; so under the sanitizer, nothing is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
