@@ -3,7 +3,7 @@
 // The small pieces that start-up is made with.
 
 #include "base/random.h"
-#include "shell/step_timer.h"
+#include "shell/utilities/step_timer.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // What each weapon does in a fight. Every table is in the order of its enum.
 
 #include "base/time.h"
-#include "rules/weapons.h"
+#include "rules/session/weapons.h"
 
 #include <array>
 #include <string_view>

@@ -3,7 +3,7 @@
 // The chances and dice of a fight. Chances are percentages; distances run from 0 at the survivor to 100.
 
 #include "base/geometry.h"
-#include "rules/weapons.h"
+#include "rules/session/weapons.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "combat/fight.h"
 
-#include "rules/changer.h"
+#include "rules/changes/changer.h"
 #include "rules/session.h"
 #include "rules/tuning.h"
 

@@ -8,9 +8,9 @@
 #include "engine/controls/alert.h"
 #include "engine/engine.h"
 #include "rules/session.h"
-#include "rules/session_json.h"
-#include "shell/loadsave.h"
+#include "rules/session/session_json.h"
 #include "shell/settings.h"
+#include "shell/storage/loadsave.h"
 
 namespace duskhold {
 

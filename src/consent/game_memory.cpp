@@ -1,6 +1,6 @@
 #include "consent/game_memory.h"
 
-#include "shell/loadsave.h"
+#include "shell/storage/loadsave.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>

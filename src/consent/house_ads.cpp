@@ -5,7 +5,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/engine.h"
-#include "shell/placement.h"
+#include "shell/furniture/placement.h"
 
 namespace duskhold {
 

@@ -1,7 +1,7 @@
 #include "gui/gui.h"
 
 #include "engine/engine.h"
-#include "gui/dialog.h"
+#include "gui/dialogs/dialog.h"
 #include "gui/theme.h"
 
 namespace duskhold {

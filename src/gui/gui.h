@@ -2,7 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/display/shapes.h"
-#include "gui/confirm_options.h"
+#include "gui/dialogs/confirm_options.h"
 
 namespace duskhold {
 

@@ -6,7 +6,7 @@
 #include "rules/named_sound.h"
 #include "rules/play_state.h"
 #include "rules/presenter.h"
-#include "rules/session_manager.h"
+#include "rules/session/session_manager.h"
 #include "rules/tuning.h"
 
 #include <fmt/core.h>

@@ -1,9 +1,9 @@
 #include "rules/report.h"
 
 #include "base/number.h"
+#include "rules/ending/quest_chains.h"
 #include "rules/presenter.h"
-#include "rules/quest_chains.h"
-#include "rules/session_fields.h"
+#include "rules/session/session_fields.h"
 
 #include <fmt/core.h>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "rules/changer.h"
+#include "rules/changes/changer.h"
 #include "rules/checker.h"
 #include "rules/combat_hand_off.h"
 #include "rules/data/game_data.h"
-#include "rules/day_checker.h"
+#include "rules/days/day_checker.h"
 #include "rules/play_state.h"
-#include "rules/presets.h"
-#include "rules/session_manager.h"
+#include "rules/presets/presets.h"
+#include "rules/session/session_manager.h"
 
 namespace duskhold {
 

@@ -3,9 +3,9 @@
 // The whole state of one survivor's play-through. The initial values are those of a new survivor. Every quantity is a
 // double: supplies and explosives are spent in fractions, and a save may hold any number.
 
-#include "rules/flags.h"
-#include "rules/skills.h"
-#include "rules/weapons.h"
+#include "rules/session/flags.h"
+#include "rules/session/skills.h"
+#include "rules/session/weapons.h"
 
 #include <map>
 #include <string>

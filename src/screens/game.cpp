@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "rules/rules.h"
-#include "shell/save_slots.h"
+#include "shell/storage/save_slots.h"
 
 namespace duskhold {
 

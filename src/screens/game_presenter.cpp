@@ -3,11 +3,11 @@
 #include "engine/engine.h"
 #include "gui/gui.h"
 #include "screens/game.h"
-#include "shell/common.h"
+#include "shell/audio/sound_catalogue.h"
 #include "shell/debugger.h"
-#include "shell/radio_panel.h"
+#include "shell/furniture/common.h"
+#include "shell/furniture/radio_panel.h"
 #include "shell/settings.h"
-#include "shell/sound_catalogue.h"
 #include "shell/transitions.h"
 
 namespace duskhold {

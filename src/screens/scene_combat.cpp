@@ -14,7 +14,7 @@
 #include "screens/combat/thrower.h"
 #include "screens/combat/weapon_bar.h"
 #include "screens/help_pictures.h"
-#include "shell/music_manager.h"
+#include "shell/audio/music_manager.h"
 #include "shell/settings.h"
 
 namespace duskhold {

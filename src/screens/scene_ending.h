@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/score.h"
+#include "rules/ending/score.h"
 #include "screens/screen.h"
 
 namespace duskhold {

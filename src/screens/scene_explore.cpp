@@ -3,11 +3,11 @@
 #include "rules/rules.h"
 #include "screens/explore/issue_report.h"
 #include "screens/help_pictures.h"
+#include "shell/audio/music_manager.h"
+#include "shell/audio/sounds.h"
 #include "shell/debugger.h"
 #include "shell/links.h"
-#include "shell/music_manager.h"
 #include "shell/settings.h"
-#include "shell/sounds.h"
 
 #include <fmt/core.h>
 

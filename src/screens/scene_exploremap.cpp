@@ -6,8 +6,8 @@
 #include "screens/help_pictures.h"
 #include "screens/map/city_map.h"
 #include "screens/map/side_window.h"
+#include "shell/audio/music_manager.h"
 #include "shell/debugger.h"
-#include "shell/music_manager.h"
 #include "shell/settings.h"
 
 namespace duskhold {

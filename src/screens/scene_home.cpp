@@ -2,12 +2,12 @@
 
 #include "engine/engine.h"
 #include "gui/gui.h"
-#include "gui/image_widget.h"
+#include "gui/widgets/image_widget.h"
 #include "rules/rules.h"
 #include "screens/help_pictures.h"
 #include "screens/home/achievements_icon.h"
 #include "screens/testers/hub_tools.h"
-#include "shell/music_manager.h"
+#include "shell/audio/music_manager.h"
 #include "shell/settings.h"
 #include "shell/transitions.h"
 

@@ -4,10 +4,10 @@
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "gui/style.h"
-#include "gui/wrapped_text.h"
+#include "gui/text/wrapped_text.h"
 #include "screens/story/introduction.h"
+#include "shell/audio/music_manager.h"
 #include "shell/debugger.h"
-#include "shell/music_manager.h"
 #include "shell/transitions.h"
 
 namespace duskhold {

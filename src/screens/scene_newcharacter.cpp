@@ -3,12 +3,12 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
-#include "gui/button.h"
 #include "gui/gui.h"
-#include "gui/image_widget.h"
-#include "gui/text_input.h"
+#include "gui/widgets/button.h"
+#include "gui/widgets/image_widget.h"
+#include "gui/widgets/text_input.h"
 #include "rules/rules.h"
-#include "shell/music_manager.h"
+#include "shell/audio/music_manager.h"
 #include "shell/transitions.h"
 
 namespace duskhold {

@@ -1,14 +1,14 @@
 #include "screens/scene_play.h"
 
 #include "engine/engine.h"
-#include "gui/button.h"
 #include "gui/gui.h"
+#include "gui/widgets/button.h"
 #include "rules/rules.h"
 #include "screens/slots/completion_marker.h"
+#include "shell/audio/music_manager.h"
 #include "shell/debugger.h"
-#include "shell/music_manager.h"
-#include "shell/save_slots.h"
 #include "shell/settings.h"
+#include "shell/storage/save_slots.h"
 #include "shell/transitions.h"
 
 #include <fmt/core.h>

@@ -10,10 +10,10 @@
 #include "gui/gui.h"
 #include "rules/rules.h"
 #include "shell/debugger.h"
+#include "shell/furniture/loading_wall.h"
 #include "shell/links.h"
-#include "shell/loading_wall.h"
-#include "shell/save_slots.h"
 #include "shell/settings.h"
+#include "shell/storage/save_slots.h"
 #include "shell/transitions.h"
 
 namespace duskhold {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/button.h"
+#include "gui/widgets/button.h"
 #include "screens/screen.h"
 
 namespace duskhold {

@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "gui/gui.h"
 #include "screens/game.h"
-#include "shell/common.h"
+#include "shell/furniture/common.h"
 #include "shell/transitions.h"
 
 namespace duskhold {

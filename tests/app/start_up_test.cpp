@@ -1,5 +1,5 @@
 #include "app/start_up.h"
-#include "shell/sounds.h"
+#include "shell/audio/sounds.h"
 #include "support/game_fixture.h"
 
 namespace duskhold {

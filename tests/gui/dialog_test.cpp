@@ -1,4 +1,4 @@
-#include "gui/dialog.h"
+#include "gui/dialogs/dialog.h"
 #include "gui/gui_fixture.h"
 
 namespace duskhold {

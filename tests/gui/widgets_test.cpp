@@ -1,8 +1,8 @@
 #include "gui/gui_fixture.h"
-#include "gui/image_widget.h"
-#include "gui/list.h"
-#include "gui/text_input.h"
-#include "gui/text_scroller.h"
+#include "gui/text/text_scroller.h"
+#include "gui/widgets/image_widget.h"
+#include "gui/widgets/list.h"
+#include "gui/widgets/text_input.h"
 
 namespace duskhold {
 namespace {

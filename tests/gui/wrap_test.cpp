@@ -1,4 +1,4 @@
-#include "gui/wrap.h"
+#include "gui/text/wrap.h"
 
 #include <gtest/gtest.h>
 

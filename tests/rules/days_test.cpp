@@ -1,4 +1,4 @@
-#include "rules/preset_flags.h"
+#include "rules/presets/preset_flags.h"
 #include "rules/rules_fixture.h"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "rules/score.h"
+#include "rules/ending/score.h"
 
 #include "rules/report.h"
 #include "rules/rules_fixture.h"

@@ -1,4 +1,4 @@
-#include "rules/session_json.h"
+#include "rules/session/session_json.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

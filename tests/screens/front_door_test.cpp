@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "rules/rules.h"
-#include "shell/save_slots.h"
+#include "shell/storage/save_slots.h"
 #include "support/game_fixture.h"
 
 namespace duskhold {

@@ -1,10 +1,10 @@
 #include "base/text.h"
 #include "engine/engine.h"
 #include "screens/help_pictures.h"
-#include "shell/common.h"
+#include "shell/audio/music_manager.h"
 #include "shell/debugger.h"
+#include "shell/furniture/common.h"
 #include "shell/links.h"
-#include "shell/music_manager.h"
 #include "support/game_fixture.h"
 
 namespace duskhold {

@@ -1,4 +1,4 @@
-#include "shell/loadsave.h"
+#include "shell/storage/loadsave.h"
 
 #include "platform/files.h"
 #include "support/folders.h"

@@ -1,4 +1,4 @@
-#include "shell/music_manager.h"
+#include "shell/audio/music_manager.h"
 
 #include "base/random.h"
 #include "engine/audio.h"

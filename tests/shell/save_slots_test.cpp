@@ -1,7 +1,7 @@
-#include "shell/save_slots.h"
+#include "shell/storage/save_slots.h"
 
 #include "platform/files.h"
-#include "shell/loadsave.h"
+#include "shell/storage/loadsave.h"
 #include "support/folders.h"
 
 #include <gmock/gmock.h>

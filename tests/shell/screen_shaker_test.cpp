@@ -1,4 +1,4 @@
-#include "shell/screen_shaker.h"
+#include "shell/effects/screen_shaker.h"
 
 #include "base/random.h"
 #include "engine/engine.h"

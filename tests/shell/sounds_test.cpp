@@ -1,7 +1,7 @@
-#include "shell/sounds.h"
+#include "shell/audio/sounds.h"
 
 #include "base/random.h"
-#include "shell/sound_catalogue.h"
+#include "shell/audio/sound_catalogue.h"
 #include "support/folders.h"
 #include "support/tones.h"
 

@@ -4,8 +4,8 @@
 #include "base/text.h"
 #include "drive/driver.h"
 #include "rules/rules.h"
-#include "rules/session_json.h"
-#include "shell/music_manager.h"
+#include "rules/session/session_json.h"
+#include "shell/audio/music_manager.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,7 +6,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "engine/metrics.h"
-#include "shell/placement.h"
+#include "shell/furniture/placement.h"
 
 #include <fmt/core.h>
 

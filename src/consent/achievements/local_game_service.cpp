@@ -2,7 +2,7 @@
 
 #include "consent/achievements/achievements.h"
 #include "engine/engine.h"
-#include "shell/loadsave.h"
+#include "shell/storage/loadsave.h"
 
 #include <nlohmann/json.hpp>
 

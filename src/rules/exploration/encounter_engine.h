@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/change_icon.h"
+#include "rules/changes/change_icon.h"
 #include "rules/data/records.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 #include "rules/generator/validator.h"
 #include "rules/presenter.h"
 #include "rules/rules.h"
-#include "rules/session_defaults.h"
-#include "rules/session_json.h"
+#include "rules/session/session_defaults.h"
+#include "rules/session/session_json.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "rules/generator/session_layout.h"
 
-#include "rules/change_words.h"
+#include "rules/changes/change_words.h"
 #include "rules/data/game_data.h"
 #include "rules/generator/validator.h"
 

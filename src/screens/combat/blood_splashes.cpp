@@ -4,7 +4,7 @@
 #include "engine/display/image.h"
 #include "engine/engine.h"
 #include "gui/style.h"
-#include "shell/particle_effects.h"
+#include "shell/effects/particle_effects.h"
 
 namespace duskhold {
 namespace {

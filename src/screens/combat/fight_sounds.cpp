@@ -3,7 +3,7 @@
 #include "combat/armory.h"
 #include "combat/player_attacks.h"
 #include "rules/session.h"
-#include "shell/sounds.h"
+#include "shell/audio/sounds.h"
 
 namespace duskhold {
 namespace {

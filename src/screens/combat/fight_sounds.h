@@ -3,7 +3,7 @@
 // Which of the preloaded sounds goes with what happens in a fight.
 
 #include "combat/monster.h"
-#include "rules/weapons.h"
+#include "rules/session/weapons.h"
 
 namespace duskhold {
 

@@ -4,10 +4,10 @@
 #include "combat/engine_step.h"
 #include "engine/display/image.h"
 #include "engine/engine.h"
-#include "gui/progress_bar.h"
 #include "gui/style.h"
+#include "gui/widgets/progress_bar.h"
 #include "rules/data/records.h"
-#include "shell/color_transition.h"
+#include "shell/effects/color_transition.h"
 
 namespace duskhold {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/group.h"
-#include "shell/screen_shaker.h"
+#include "shell/effects/screen_shaker.h"
 
 namespace duskhold {
 

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "combat/sandbox.h"
-#include "gui/button.h"
+#include "gui/widgets/button.h"
 #include "rules/data/records.h"
 #include "rules/presenter.h"
 #include "rules/session.h"

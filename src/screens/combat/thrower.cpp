@@ -3,7 +3,7 @@
 #include "engine/display/image.h"
 #include "gui/style.h"
 #include "screens/combat/weapon_bar.h"
-#include "shell/particle_effects.h"
+#include "shell/effects/particle_effects.h"
 
 namespace duskhold {
 namespace {

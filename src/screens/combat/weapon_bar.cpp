@@ -3,8 +3,8 @@
 #include "base/number.h"
 #include "combat/armory.h"
 #include "engine/engine.h"
-#include "gui/image_widget.h"
-#include "rules/icon_pictures.h"
+#include "gui/widgets/image_widget.h"
+#include "rules/changes/icon_pictures.h"
 #include "rules/session.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/group.h"
-#include "rules/weapons.h"
+#include "rules/session/weapons.h"
 
 namespace duskhold {
 

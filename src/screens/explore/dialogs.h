@@ -2,7 +2,7 @@
 
 // What the dialogs of the area screen say. The caller adds what their buttons do.
 
-#include "gui/confirm_options.h"
+#include "gui/dialogs/confirm_options.h"
 #include "rules/exploration/area.h"
 #include "rules/exploration/encounter_engine.h"
 

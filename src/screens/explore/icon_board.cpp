@@ -4,8 +4,8 @@
 #include "engine/engine.h"
 #include "gui/style.h"
 #include "screens/explore/icon_placer.h"
-#include "shell/common.h"
-#include "shell/particle_effects.h"
+#include "shell/effects/particle_effects.h"
+#include "shell/furniture/common.h"
 
 namespace duskhold {
 namespace {

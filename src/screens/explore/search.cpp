@@ -5,8 +5,8 @@
 #include "rules/rules.h"
 #include "screens/explore/dialogs.h"
 #include "screens/scene_explore.h"
+#include "shell/audio/sounds.h"
 #include "shell/settings.h"
-#include "shell/sounds.h"
 
 namespace duskhold {
 namespace {

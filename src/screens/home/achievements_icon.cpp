@@ -4,7 +4,7 @@
 #include "consent/publisher_services.h"
 #include "engine/engine.h"
 #include "gui/gui.h"
-#include "gui/image_widget.h"
+#include "gui/widgets/image_widget.h"
 #include "screens/game.h"
 #include "shell/debugger.h"
 #include "shell/settings.h"

@@ -3,12 +3,12 @@
 #include "engine/display/image.h"
 #include "engine/engine.h"
 #include "gui/style.h"
+#include "rules/changes/icon_pictures.h"
 #include "rules/data/records.h"
 #include "rules/exploration/places.h"
-#include "rules/icon_pictures.h"
 #include "rules/session.h"
-#include "shell/particle_effects.h"
-#include "shell/status_bar.h"
+#include "shell/effects/particle_effects.h"
+#include "shell/furniture/status_bar.h"
 
 namespace duskhold {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
-#include "gui/button.h"
-#include "gui/text_scroller.h"
-#include "gui/wrapped_text.h"
+#include "gui/text/text_scroller.h"
+#include "gui/text/wrapped_text.h"
+#include "gui/widgets/button.h"
 #include "rules/data/records.h"
 #include "rules/exploration/places.h"
-#include "shell/status_bar.h"
+#include "shell/furniture/status_bar.h"
 
 namespace duskhold {
 namespace {

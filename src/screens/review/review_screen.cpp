@@ -1,7 +1,7 @@
 #include "screens/review/review_screen.h"
 
-#include "gui/text_scroller.h"
-#include "gui/wrapped_text.h"
+#include "gui/text/text_scroller.h"
+#include "gui/text/wrapped_text.h"
 #include "shell/debugger.h"
 
 namespace duskhold {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/image.h"
-#include "gui/list.h"
+#include "gui/widgets/list.h"
 #include "screens/screen.h"
 
 namespace duskhold {

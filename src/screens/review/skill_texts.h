@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/skills.h"
+#include "rules/session/skills.h"
 
 namespace duskhold {
 

@@ -1,6 +1,6 @@
 #include "screens/slots/completion_marker.h"
 
-#include "shell/loadsave.h"
+#include "shell/storage/loadsave.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,8 +3,8 @@
 #include "base/number.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
-#include "gui/button.h"
-#include "gui/image_widget.h"
+#include "gui/widgets/button.h"
+#include "gui/widgets/image_widget.h"
 #include "rules/session.h"
 
 #include <fmt/core.h>

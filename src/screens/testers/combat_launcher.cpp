@@ -2,7 +2,7 @@
 
 #include "base/number.h"
 #include "engine/engine.h"
-#include "gui/button.h"
+#include "gui/widgets/button.h"
 #include "rules/rules.h"
 #include "screens/game.h"
 #include "screens/testers/keyboard.h"

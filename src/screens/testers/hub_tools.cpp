@@ -1,7 +1,7 @@
 #include "screens/testers/hub_tools.h"
 
 #include "engine/engine.h"
-#include "gui/button.h"
+#include "gui/widgets/button.h"
 #include "platform/files.h"
 #include "platform/system_info.h"
 #include "rules/generator/session_builder.h"
@@ -9,11 +9,11 @@
 #include "rules/rules.h"
 #include "screens/game.h"
 #include "screens/testers/combat_launcher.h"
-#include "shell/common.h"
 #include "shell/debugger.h"
+#include "shell/furniture/common.h"
 #include "shell/links.h"
-#include "shell/loadsave.h"
 #include "shell/settings.h"
+#include "shell/storage/loadsave.h"
 
 #include <fmt/core.h>
 

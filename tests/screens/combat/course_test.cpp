@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "rules/rules.h"
-#include "shell/music_manager.h"
+#include "shell/audio/music_manager.h"
 
 namespace duskhold {
 namespace {

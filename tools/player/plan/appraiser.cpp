@@ -1,7 +1,7 @@
 #include "player/plan/appraiser.h"
 
 #include "base/number.h"
-#include "rules/changer.h"
+#include "rules/changes/changer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/plan/atlas.h"
-#include "rules/skills.h"
+#include "rules/session/skills.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 
 #include "base/time.h"
 #include "combat/monster.h"
-#include "rules/weapons.h"
+#include "rules/session/weapons.h"
 
 namespace duskhold {
 struct SessionRecord;

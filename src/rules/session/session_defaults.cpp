@@ -1,0 +1,35 @@
+#include "rules/session/session_defaults.h"
+
+#include "base/random.h"
+
+namespace duskhold {
+
+SessionRecord freshSession(const SessionLayout& layout) {
+    SessionRecord session;
+    for (const std::string& key : layout.locationKeys)
+        session.locations[key] = 0;
+    for (const std::string& flag : layout.flags)
+        session.events.set(flag, false);
+    return session;
+}
+
+SessionRecord testersSession(const SessionLayout& layout) {
+    constexpr std::array firstLocations{51, 21, 94, 87, 51, 64, 37, 37, 70, 46, 23, 57, 59, 98};
+    Random fixedDraws(68);
+
+    SessionRecord session{.slot = 3, .daysPlayed = 68, .supplies = 173, .explosivesMinor = 42, .explosivesMajor = 47};
+    for (std::size_t i = 0; i < layout.locationKeys.size(); ++i)
+        session.locations[layout.locationKeys[i]] =
+            i < firstLocations.size() ? firstLocations[i] : fixedDraws.between(0, 100);
+
+    session.events.set("knowDaysLeft", true);
+    for (const std::string& flag : layout.flags)
+        session.events.set(flag, true);
+
+    session.survivor.physicalHealth = 100;
+    session.survivor.mentalHealth = 74;
+    session.survivor.skills = {{25, 25, 25, 61, 25, 48, 83, 39, 56}};
+    return session;
+}
+
+} // namespace duskhold

@@ -1,0 +1,75 @@
+#include "shell/furniture/common.h"
+
+#include "engine/engine.h"
+#include "shell/audio/music_manager.h"
+#include "shell/transitions.h"
+
+namespace duskhold {
+
+Common::Common(Engine& engine, Gui& gui, MusicManager& musicManager, const Transitions& transitions)
+    : engine_(engine), gui_(gui), musicManager_(musicManager), transitions_(transitions) {}
+
+Owned<StatusBar> Common::createTopStatusBar(const SessionRecord& session) {
+    constexpr std::size_t justOverTheScenes = 1;
+    auto bar = engine_.stage()->add<StatusBar>(session);
+    engine_.stage()->insert(bar, justOverTheScenes);
+    return bar;
+}
+
+Box Common::cornerButtonBox(int placeFromRight) const {
+    const Box safe = engine_.metrics.safeArea();
+    return {safe.right() - 7 - placeFromRight * backButtonWidth, safe.y + 3, backButtonWidth, backButtonHeight};
+}
+
+Handle<ImageWidget> Common::createBackButton(std::string destination, Group& parent) {
+    const auto goBack = [this, destination = std::move(destination)] {
+        engine_.scenes().gotoScene(destination, transitions_.shortTransition);
+    };
+    parent.find("ButtonReturn").remove();
+    auto button = parent.add<ImageWidget>(gui_, ImageWidgetOptions{.name = "ButtonReturn",
+                                                                   .file = imagePath("image_icon_return.png"),
+                                                                   .pressedFile = imagePath("image_icon_return2.png"),
+                                                                   .box = cornerButtonBox(1),
+                                                                   .onRelease = goBack});
+    button->enabled = false;
+    button->after(100ms, [button] { button->enabled = true; });
+    return button;
+}
+
+void Common::createMusicButtons(Group& parent) {
+    const auto addButton = [&](std::string name, std::string_view picture) {
+        parent.find(name).remove();
+        return parent.add<ImageWidget>(
+            gui_, ImageWidgetOptions{.name = std::move(name), .file = imagePath(picture), .box = cornerButtonBox(2)});
+    };
+    const auto turnOn = addButton("ButtonTurnMusicOn", "image_icon_music_disable.png");
+    const auto turnOff = addButton("ButtonTurnMusicOff", "image_icon_music.png");
+
+    const auto showState = [this, turnOn, turnOff] {
+        turnOn->isVisible = musicManager_.musicIsMutedFlag();
+        turnOff->isVisible = !turnOn->isVisible;
+    };
+    showState();
+    turnOn->onPress = turnOff->onPress = [this, showState] {
+        musicManager_.toggleMuteMusic();
+        showState();
+    };
+}
+
+bool Common::printMessage(std::string text, Color color) {
+    if (message_)
+        return false;
+
+    const Box screen = engine_.metrics.actualArea();
+    message_ = engine_.overlay()->add<Text>(std::move(text), shadowed(fontAlt1, fontSizeHeading2 - 1, color));
+    message_->place(anchor::top, {screen.center().x, screen.y + screen.height / 2.5});
+    message_->squeezeTo(screen.width - 40);
+    message_->alpha = 0;
+    message_->fadeTo(0.75, 1100ms);
+    message_->tween({.y = message_->y - screen.height / 5, .time = 2800ms, .delay = 100ms});
+    message_->tween({.alpha = 0, .time = 1100ms, .delay = 1600ms});
+    message_->after(2800ms, [this] { message_.remove(); });
+    return true;
+}
+
+} // namespace duskhold
