@@ -73,7 +73,13 @@ def dark_city():
     mist(s, 130, 10, 13, "38606a", 30, 0.1, at=(0, 0, 135))
     crows(s, 8, 4, 9, 0.7, at=(38, 38, 80))
     lighting = Lighting(
-        night(MOON_AT, disc=0.06), MOON_AT, MOON * 0.9, TEAL * 0.36, ((0, 20, 150), 340), fog=1 / 330, ink_depth=300
+        night(MOON_AT, disc=0.06),
+        MOON_AT,
+        MOON * 0.9,
+        TEAL * 0.36,
+        ((0, 20, 150), 340),
+        fog=1 / 330,
+        ink_depth=300,
+        exposure=0.95,
     )
-    lighting.exposure = 0.95
     return render(s, Camera((0, 4, 0), 1100, (960, 700)), lighting)

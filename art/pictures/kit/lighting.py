@@ -20,6 +20,7 @@ class Lighting:
     puddles: float = 0  # -1 for hardly any, 1 for a flood
     wave_size: float = 1
     grime: float = 1  # stains a metre
+    wear: float = 0  # slides the cracks and puddles along, so that no two streets share them
     cool_front: float = 0  # the depth up to which the ground is kept out of the sun
     ink_depth: float = 60  # where outlines have faded to half
     relief: float = 1  # raise it for a distant camera, to which steps in depth are slight

@@ -26,7 +26,7 @@ class _Painter:
         self.lamp_shadows = [LampShadow(self.mesh, lamp.position) if lamp.shadows else None for lamp in scene.lamps]
 
     def paint(self, camera, reflections=True):
-        view = View(self.mesh, camera, self.lighting.grime)
+        view = View(self.mesh, camera, self.lighting)
         image = self._surfaces(view)
         if reflections and (self.lighting.wet or view.water.any()):
             mirror_image = self.paint(camera.mirrored().scaled(0.5), reflections=False)

@@ -11,7 +11,7 @@ from .patterns import PATTERN_NUMBERS, PATTERNS
 
 
 class View:
-    def __init__(self, mesh, camera, grime):
+    def __init__(self, mesh, camera, lighting):
         self.camera = camera
         self.zoom = camera.size[0] / FRAME[0]
         self.y, self.x = np.indices(camera.size[::-1], "f4") / self.zoom  # in pixels of the standard frame
@@ -29,14 +29,14 @@ class View:
         self.glow = mesh.glows[index] * self.solid
         self.water = self.solid & (mesh.patterns[index] == PATTERN_NUMBERS["water"])
         self.leaf = self.solid & (mesh.patterns[index] == PATTERN_NUMBERS["leaf"])
-        self._texture(mesh.patterns[index], grime)
+        self._texture(mesh.patterns[index], lighting.grime, lighting.wear)
 
-    def _texture(self, patterns, grime):
+    def _texture(self, patterns, grime, wear):
         """Lays each face's pattern, and the stains that run down walls, into `tone`."""
         x, y, z = np.moveaxis(self.points, 2, 0)
         level = abs(self.normals[..., 1]) > 0.7
         self.u = u = np.where(level | (abs(self.normals[..., 2]) > abs(self.normals[..., 0])), x, z)
-        self.v = v = np.where(level, z, y)
+        self.v = v = np.where(level, z + wear, y)
         self.stain = noise(u * grime * 0.6, np.where(level, v * 0.6, v * 0.13) * grime)
         self.speck = noise(u * grime * 2 + 9, v * grime * 2)
         self.tone = (1 - 0.3 * step(0.35, 0.5, self.stain)) * (1 + 0.1 * self.stain)

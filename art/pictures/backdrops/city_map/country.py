@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.kit import noise, prop
+from pictures.kit import arc, noise, prop
 from pictures.props.nature import crag
 
 from .layout import BYWAYS, RIVER, ROUTE_9, TRAMWAY, curve, ground, offset, plan, ribbon
@@ -59,6 +59,9 @@ def roads(s, land):
     s.patch(ribbon(tramway, 10), 0.7, "44403c")
     for side in -2, 2:
         s.patch(ribbon(offset(tramway, side), 0.7), 0.9, "b8b8ac")
+    with s.at(*ground(*TRAMWAY[-1]), yaw=-35):
+        s.box(-10, 0, 0, 20, 15, 14, "909894")
+        s.poly([(-6, 0), (6, 0), *arc(0, 6, 6, 0, 180, 9)], -0.3, "080a0c")
     land.take(curve(TRAMWAY, 50), 8)
 
     route = plan(curve(ROUTE_9, 110))

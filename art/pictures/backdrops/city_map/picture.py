@@ -9,7 +9,7 @@ from .sea import open_sea, shore
 from .town import burning_buildings, streets
 
 DOWNTOWN = 8
-SUN = (-1, 0.33, -0.42)
+SUN = (-1, 0.27, -0.42)
 
 
 @backdrop("image_citymap.jpg")
@@ -27,7 +27,17 @@ def city_map():
     woods(s, land)
     herd(s)
     sky = Sky((0.2, 1.1, 1), ("38606c", "2c505c", "244450", "203c48", "1c3440", "142c36"), disc=0)
-    lighting = Lighting(sky, SUN, EMBER * 2 + TEAL * 0.25, TEAL * 1.05, ((-150, 0, 0), 1250), fog=1 / 30000, grime=0.05)
-    lighting.ink_depth, lighting.relief, lighting.vignette = 4600, 7, 0.45
-    lighting.wave_size = 7
+    lighting = Lighting(
+        sky,
+        SUN,
+        EMBER * 2.5 + TEAL * 0.15,
+        TEAL * 1.0,
+        ((-150, 0, 0), 1250),
+        fog=1 / 30000,
+        grime=0.05,
+        ink_depth=6200,
+        relief=7,
+        vignette=0.45,
+        wave_size=7,
+    )
     return render(s, CAMERA, lighting)

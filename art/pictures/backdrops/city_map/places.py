@@ -63,8 +63,8 @@ def boardwalk(s):
     for i in range(5):
         with s.at(-14 + i * 12, 3, 9):
             s.lathe([(5, 0), (5, 4), (6, 4), (0.1, 10)], ("c0402c", "d8ccb0", "4c9498")[i % 3], sides=8)
-    ferris_wheel(s, lit=0.35, at=(84, 3, 4), scale=1.9)
-    s.lamp(80, 30, -24, EMBER * 2.5, 34, 0.02)
+    ferris_wheel(s, lit=0.8, at=(84, 3, 4), scale=1.9)
+    s.lamp(80, 30, -24, EMBER * 5, 36, 0.03)
 
 
 @prop
@@ -228,10 +228,10 @@ def rest_station(s):
 
 @prop
 def barricade(s):
-    with s.at(yaw=52, scale=2.3):
+    with s.at(yaw=34, scale=2.5):
         steel_gate(s, 8, 9, 0.6)
-        for x in -30.2, 5.8:
-            container_wall(s, 4, 4, at=(x, 0, 0))
+        for x in -24.1, 5.8:
+            container_wall(s, 3, 4, at=(x, 0, 0))
         for x in -16, 16:
             watchtower(s, 11, at=(x, 0, 4))
     s.lamp(-14, 22, -24, MOON * 1.5, 30, 0.01)

@@ -20,7 +20,7 @@ SHALLOWS = (70, "246078"), (40, "2c8094"), (18, "48a8ac")
 def shore(s):
     s.floor(-1200, -1200, 2400, 2400, -0.6, "18405c", "water")
     inland = [(-1200, -1200), (-1200, 1200)]
-    for points, closing, reach in (COAST, inland, 1), (GANNET_POINT, [], 0.55):
+    for points, closing, reach in (COAST, inland, 1), (GANNET_POINT, [], 0.5):
         line = plan(curve(points, 400))
 
         def ragged(distance):

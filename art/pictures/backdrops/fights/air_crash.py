@@ -150,6 +150,16 @@ def air_crash():
     for _ in range(150):
         s.poly(s.blob(s.rand(-16, 16), s.rand(1, 9), 0.018, 0.035, 4), s.rand(8, 26), "ff9040", glow=4)
     sky = inferno(BLAZE, width=1.5)
-    lighting = Lighting(sky, (0, 0.2, 1), EMBER * 1.7, TEAL * 0.7, ((0, 4, 28), 80), fog=1 / 160, wet=1, cool_front=13)
-    lighting.puddles = 0.15
+    lighting = Lighting(
+        sky,
+        (0, 0.2, 1),
+        EMBER * 1.7,
+        TEAL * 0.7,
+        ((0, 4, 28), 80),
+        fog=1 / 160,
+        wet=1,
+        cool_front=13,
+        puddles=0.15,
+        wear=130,
+    )
     return render(s, Camera((0, 2.4, 0), 1000, (960, 365)), lighting)

@@ -133,6 +133,7 @@ def cemetery():
     mist(s, 36, 12, 4, "6ca0a4", 50, 0.07, at=(0, 0, 36))
     crows(s, 6, 2.5, 11, at=(-5, 13, 50))
     sky = night(MOON_AT, disc=0.095, width=1.2)
-    lighting = Lighting(sky, MOON_AT, MOON * 1.5, TEAL * 0.6, ((0, 4, 28), 80), fog=1 / 110, shafts=0.03, wet=0.7)
-    lighting.puddles = -0.4
+    lighting = Lighting(
+        sky, MOON_AT, MOON * 1.5, TEAL * 0.6, ((0, 4, 28), 80), fog=1 / 110, shafts=0.03, wet=0.7, puddles=-0.4
+    )
     return render(s, Camera((0, 2.5, 0), 1000, (960, 350)), lighting)

@@ -108,13 +108,13 @@ def container_quay():
                 at=(x, row * 2.6, z),
                 yaw=-90 + s.rand(-5, 5),
             )
-    graffiti(s, "NO BOATS", 0.75, "d8d4bc", at=(-12.6, 3.4, 11.9), yaw=-90)
+    graffiti(s, "NO BOATS", 0.62, "d8d4bc", at=(-12.6, 3.6, 13.7), yaw=-90)
     stowaways_home(s, at=(10.8, 0, 13), yaw=-18)
     container(s, "8c4430", at=(13, 2.6, 14), yaw=-40)
     container(s, "a07c3c", "MERROW", at=(14, 0, 26), yaw=15)
     container(s, "8c4430", at=(10.6, 1.3, 28), yaw=-10, roll=28)
     forklift(s, at=(-6.6, 0, 9.2), yaw=205)
-    street_lamp(s, rgb("ffa850") * 5, at=(-9, 0, 24), yaw=180)
+    street_lamp(s, rgb("ffa850") * 8, scale=0.85, at=(-8.8, 0, 22), yaw=180)
     burning_barrel(s, power=4, at=(6.8, 0, 16))
     for x, z in (5.2, 6.2), (5.9, 6.6), (-8, 17):
         barrel(s, s.pick(("4c6c74", "7a4630")), at=(x, 0, z))
@@ -126,7 +126,18 @@ def container_quay():
     litter(s, 11, 12, 70, 0.22, PAPER, flat=True, at=(0, 0, 14))
     litter(s, 11, 14, 120, 0.14, at=(0, 0, 18))
     crows(s, 9, 3, 9, at=(-4, 15, 60))
-    lighting = Lighting(storm(GAP, width=1.4), GAP, rgb("d8d0b0") * 1.2, TEAL * 0.8, ((0, 5, 45), 120), fog=1 / 210)
-    lighting.wet, lighting.puddles, lighting.rain, lighting.ink_depth = 1, 0.3, 0.6, 110
-    lighting.cool_front = 15
+    lighting = Lighting(
+        storm(GAP, width=1.4),
+        GAP,
+        rgb("d8d0b0") * 1.2,
+        TEAL * 0.8,
+        ((0, 5, 45), 120),
+        fog=1 / 210,
+        wet=1,
+        puddles=0.3,
+        rain=0.6,
+        ink_depth=110,
+        cool_front=15,
+        wear=23,
+    )
     return render(s, Camera((0, 2.5, 0), 1000, (960, 355)), lighting)

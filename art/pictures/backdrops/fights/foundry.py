@@ -125,11 +125,21 @@ def foundry():
     for level in range(6):
         pallet(s, at=(-8, level * 0.14, 21), yaw=s.rand(-9, 9))
     crate(s, 1.4, 1.1, 1.1, label="COKE", at=(-9.6, 0, 24))
-    signboard(s, ["212 DAYS WITHOUT", "AN ACCIDENT"], 3.6, 0.4, at=(-10.5, 3, 14), yaw=-62, roll=-7)
+    signboard(s, ["212 DAYS WITHOUT", "AN ACCIDENT"], 3.6, 0.4, at=(-10, 3, 13.4), yaw=-62, roll=-7)
     bones(s, at=(3.6, 0, 9.6), yaw=-20)
     for x, z in (-6.6, 26), (5, 28):
         litter(s, 2, 2, 120, 0.4, ("24282a", "343434"), heap=1.3, at=(x, 0, z))
     litter(s, 9, 11, 260, 0.13, at=(0, 0, 14))
-    lighting = Lighting(night(MOON_AT), MOON_AT, MOON * 1.9, TEAL * 0.55, ((0, 5, 18), 52), fog=1 / 120, shafts=0.2)
-    lighting.wet, lighting.puddles = 0.9, -0.15
+    lighting = Lighting(
+        night(MOON_AT),
+        MOON_AT,
+        MOON * 1.9,
+        TEAL * 0.55,
+        ((0, 5, 18), 52),
+        fog=1 / 120,
+        shafts=0.2,
+        wet=0.9,
+        puddles=-0.15,
+        wear=39,
+    )
     return render(s, Camera((0, 2.5, 0), 1000, (960, 345)), lighting)

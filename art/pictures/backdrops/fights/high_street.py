@@ -103,6 +103,6 @@ def high_street():
         s.cable((-11, y, z), (11, y - 0.8, z + 3), sag, 0.028)
     crows(s, 7, 3.5, 14, at=(1.5, 15.5, 50))
     lighting = Lighting(
-        dusk(SUN), SUN, EMBER * 2.8, TEAL * 0.85, ((0, 5, 30), 70), shafts=0.035, wet=0.9, cool_front=13
+        dusk(SUN), SUN, EMBER * 2.8, TEAL * 0.85, ((0, 5, 30), 70), shafts=0.035, wet=0.9, cool_front=13, wear=171
     )
     return render(s, Camera((0, 2.5, 0), 1050, (960, 375)), lighting)

@@ -122,6 +122,13 @@ def playground():
     mist(s, 30, 8, 4, "8c7464", 24, 0.06, at=(0, 0, 50))
     crows(s, 5, 2, 10, at=(4, 14, 50))
     lighting = Lighting(
-        dusk(SUN, width=1.2), SUN, EMBER * 3, TEAL * 0.85 + EMBER * 0.07, ((0, 5, 32), 85), shafts=0.06, cool_front=7
+        dusk(SUN, width=1.2),
+        SUN,
+        EMBER * 3,
+        TEAL * 0.85 + EMBER * 0.07,
+        ((0, 5, 32), 85),
+        shafts=0.06,
+        cool_front=7,
+        wear=57,
     )
     return render(s, Camera((0, 2.4, 0), 1000, (960, 355)), lighting)

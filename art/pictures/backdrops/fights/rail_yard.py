@@ -141,6 +141,16 @@ def rail_yard():
     for x in -5.5, 0, 5.6:
         weeds(s, 0.8, 16, 70 if x else 25, 0.55 if x else 0.3, at=(x, 0, 20))
     crows(s, 7, 2, 12, at=(-6, 15, 55))
-    lighting = Lighting(dawn(SUN, width=1.3), SUN, rgb("ffb868") * 2.3, TEAL * 0.8, ((0, 4, 32), 85), fog=1 / 190)
-    lighting.shafts, lighting.cool_front, lighting.wet, lighting.puddles = 0.03, 9, 0.9, -0.2
+    lighting = Lighting(
+        dawn(SUN, width=1.3),
+        SUN,
+        rgb("ffb868") * 2.3,
+        TEAL * 0.8,
+        ((0, 4, 32), 85),
+        fog=1 / 190,
+        shafts=0.03,
+        cool_front=9,
+        wet=0.9,
+        puddles=-0.2,
+    )
     return render(s, Camera((0, 2.6, 0), 1000, (960, 345)), lighting)

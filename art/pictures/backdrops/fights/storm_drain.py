@@ -119,6 +119,16 @@ def storm_drain():
     mist(s, 9, 12, 3.5, "78a878", 26, 0.06, at=(0, 0, 44))
     crows(s, 3, 1, 6, 0.4, at=(0, 7.5, 50))
     sun = (0.12, 0.16, 1)
-    lighting = Lighting(miasma(GLOW), sun, rgb("d0e0a0") * 1.5, TEAL * 0.75, ((0, 4, 24), 62), fog=1 / 125, shafts=0.05)
-    lighting.wet, lighting.cool_front = 0.8, 10
+    lighting = Lighting(
+        miasma(GLOW),
+        sun,
+        rgb("d0e0a0") * 1.5,
+        TEAL * 0.75,
+        ((0, 4, 24), 62),
+        fog=1 / 125,
+        shafts=0.05,
+        wet=0.8,
+        cool_front=10,
+        wear=91,
+    )
     return render(s, Camera((0, 2.5, 0), 1000, (960, 350)), lighting)

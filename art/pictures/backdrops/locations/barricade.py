@@ -96,6 +96,16 @@ def barricade():
     mist(s, 30, 3, 4, count=24, opacity=0.06, at=(3, 0, 37))
     crows(s, 14, 4, 44, 0.55, at=(5, 28, 50))
     sky = dusk((0.1, 0.33, 1), width=1.5, disc=0)
-    lighting = Lighting(sky, SUN, EMBER * 1.5, TEAL * 0.75, ((0, 10, 40), 130), fog=1 / 330, ink_depth=140, wet=0.8)
-    lighting.cool_front = 40
+    lighting = Lighting(
+        sky,
+        SUN,
+        EMBER * 1.5,
+        TEAL * 0.75,
+        ((0, 10, 40), 130),
+        fog=1 / 330,
+        ink_depth=140,
+        wet=0.8,
+        cool_front=40,
+        wear=149,
+    )
     return render(s, Camera((0, 1.9, 0), 1000, (960, 720)), lighting)

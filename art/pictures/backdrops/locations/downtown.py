@@ -125,7 +125,14 @@ def downtown():
     litter(s, 12, 9, 170, 0.16, at=(0, 0, 13))
     crows(s, 6, 5, 16, at=(-9, 24, 50))
     lighting = Lighting(
-        dusk(SUN, width=1.3), SUN, EMBER * 2.8, TEAL * 0.78, ((-5, 15, 45), 130), fog=1 / 200, shafts=0.04, wet=0.9
+        dusk(SUN, width=1.3),
+        SUN,
+        EMBER * 2.8,
+        TEAL * 0.78,
+        ((-5, 15, 45), 130),
+        fog=1 / 200,
+        shafts=0.04,
+        wet=0.9,
+        ink_depth=110,
     )
-    lighting.ink_depth = 110
     return render(s, Camera.aimed((0, 1.9, 0), (0, 4, 20), 1000, (960, 590)), lighting)

@@ -102,7 +102,15 @@ def military_base():
     mist(s, 70, 8, 9, count=30, opacity=0.07, at=(0, 0, 96))
     crows(s, 6, 3, 9, at=(18, 23, 50))
     lighting = Lighting(
-        dusk(SUN, width=1.2), SUN, EMBER * 2, TEAL * 0.9 + EMBER * 0.04, ((0, 5, 45), 120), fog=1 / 290, wet=0.8
+        dusk(SUN, width=1.2),
+        SUN,
+        EMBER * 2,
+        TEAL * 0.9 + EMBER * 0.04,
+        ((0, 5, 45), 120),
+        fog=1 / 290,
+        wet=0.8,
+        ink_depth=150,
+        cool_front=16,
+        wear=112,
     )
-    lighting.ink_depth, lighting.cool_front = 150, 16
     return render(s, Camera((0, 2.3, 0), 1000, (960, 640)), lighting)

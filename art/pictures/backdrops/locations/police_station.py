@@ -112,5 +112,7 @@ def police_station():
     litter(s, 10, 6, 90, 0.22, PAPER, flat=True, at=(0, 0, 9))
     litter(s, 10, 6, 150, 0.15, at=(0, 0, 10))
     crows(s, 7, 4, 12, at=(-22, 24, 50))
-    lighting = Lighting(dusk(SUN, width=1.3), SUN, EMBER * 2.6, TEAL * 0.78, ((0, 5, 20), 60), wet=1, puddles=0.2)
+    lighting = Lighting(
+        dusk(SUN, width=1.3), SUN, EMBER * 2.6, TEAL * 0.78, ((0, 5, 20), 60), wet=1, puddles=0.2, wear=205
+    )
     return render(s, Camera((0, 1.8, 0), 1020, (960, 700)), lighting)

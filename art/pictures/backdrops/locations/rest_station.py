@@ -136,6 +136,14 @@ def rest_station():
     litter(s, 9, 6, 50, 0.2, PAPER, flat=True, at=(0, 0, 10))
     litter(s, 9, 6, 120, 0.12, at=(0, 0, 10))
     mist(s, 60, 6, 7, count=36, opacity=0.07, at=(0, 0, 48))
-    lighting = Lighting(dusk(SUN, width=1.2, stars=0.2), SUN, EMBER * 1.3, TEAL * 0.66, ((0, 5, 25), 80), fog=1 / 520)
-    lighting.wet, lighting.puddles = 1, 0.55
+    lighting = Lighting(
+        dusk(SUN, width=1.2, stars=0.2),
+        SUN,
+        EMBER * 1.3,
+        TEAL * 0.66,
+        ((0, 5, 25), 80),
+        fog=1 / 520,
+        wet=1,
+        puddles=0.55,
+    )
     return render(s, Camera((0, 1.9, 0), 1000, (960, 680)), lighting)

@@ -118,5 +118,7 @@ def suburbs():
     litter(s, 6, 8, 70, 0.2, PAPER, flat=True, at=(0, 0, 11))
     crows(s, 7, 3, 13, at=(-9, 19, 50))
     ambient = TEAL * 0.85 + EMBER * 0.05
-    lighting = Lighting(dusk(SUN, width=1.5), SUN, EMBER * 3, ambient, ((0, 5, 30), 80), fog=1 / 220, shafts=0.04)
+    lighting = Lighting(
+        dusk(SUN, width=1.5), SUN, EMBER * 3, ambient, ((0, 5, 30), 80), fog=1 / 220, shafts=0.04, wear=77
+    )
     return render(s, Camera((0, 2.1, 0), 1020, (960, 600)), lighting)
