@@ -14,7 +14,7 @@ constexpr auto achievements = std::to_array<Achievement>({
     {"pump", "Borrowed Time", "Restart the second pump and delay the meltdown.", "icon_time"},
     {"katana", "A Cut Above", "Win the katana.", "item_katana"},
     {"garrity", "Final Assessment", "End Garrity's rule, one way or another.", "icon_supplies"},
-    {"bear", "Do Not Feed", "Kill the bear of Mile 31.", "monster_bear"},
+    {"bear", "Do Not Feed", "Kill the bear at the Rest Station.", "monster_bear"},
     {"atrium", "Just Browsing", "Cross the Mall's atrium through the dead.", "item_stealthboots"},
     {"balloon", "Lighter Than Air", "Launch the balloon.", "item_binoculars"},
     {"gallery", "Every One a Winner", "Clear the shooting gallery.", "icon_firearms"},

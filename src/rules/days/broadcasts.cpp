@@ -44,8 +44,8 @@ constexpr RadioMessage radioMessages[]{
          "waiting. One bag each. There is room for everyone.\"\n\n"
          "A click, and she begins again. Somewhere out there, the power is back on."},
     {130, "A cello plays, slow and scratched, to the end of the record. Then an old woman clears her throat.\n\n"
-          "\"That was for Arthur, who always started with the down clues. I've left you ten, my dear. The answer is "
-          "up. Do hurry; I'm low on chalk.\""},
+          "\"That was for Arthur, who always started with the down clues. I left you ten, my dear. I know where you "
+          "are; I'm not a fool. But the answer is still up, and I shan't rub them out.\""},
     {176,
      "A man is already shouting when the signal finds him.\n\n"
      "\"...Voice of Channel Zero, and who's laughing now? Nobody! They're dead! A fever, they said. Do fevers have "

@@ -46,7 +46,7 @@ constexpr SkillText perception{
     Skill::Perception,
     "Noticing what other people missed: the wire across the stair, the clean patch in the dust, the body that was "
     "lying the other way a minute ago. Most of those people are still here.",
-    "You spot traps and danger in time, and find places and useful things sooner while exploring."};
+    "You spot traps and danger in time, and notice the useful things that others walked past."};
 
 constexpr SkillText computers{
     Skill::Computers,
