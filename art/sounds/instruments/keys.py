@@ -5,7 +5,7 @@ import numpy as np
 from sounds.kit.filters import band
 from sounds.kit.signals import decay, fade, noise, ring, samples, unit
 
-from .tuning import cents, damp, hertz_of
+from .playing import cents, damp, hertz_of
 
 
 def piano(rng, key, held, force):
