@@ -57,6 +57,19 @@ struct Box {
                 std::max(0.0, std::min(bottom(), other.bottom()) - top)};
     }
 
+    constexpr Box moved(Point offset) const { return {x + offset.x, y + offset.y, width, height}; }
+
+    /// Larger by the margin on every side.
+    constexpr Box grown(double margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
+
+    /// Moved no further than it takes to lie inside the frame.
+    constexpr Box keptWithin(const Box& frame) const {
+        return {std::max(frame.x, std::min(x, frame.right() - width)),
+                std::max(frame.y, std::min(y, frame.bottom() - height)), width, height};
+    }
+
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 

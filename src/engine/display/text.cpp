@@ -11,6 +11,8 @@ namespace {
 /// Beyond this a raster is stretched: no card takes a much wider texture.
 constexpr double widestRaster = 8000;
 
+constexpr Point compass[]{{1, 0}, {0.7, 0.7}, {0, 1}, {-0.7, 0.7}, {-1, 0}, {-0.7, -0.7}, {0, -1}, {0.7, -0.7}};
+
 using Measure = std::function<double(const std::string&)>;
 
 /// Takes as much off the front of a word as fits on a line, and at least one character.
@@ -130,8 +132,8 @@ void Text::drawLine(Canvas& canvas, const Transform& toPixels, TextLine& line, P
                   topLeft.y + fonts.ascent(style_.font) * style_.size - raster.baseline * unit, size.width,
                   size.height};
 
-    const auto paint = [&](double offset, Color color) {
-        std::array<Point, 4> corners = toPixels.corners({box.x + offset, box.y + offset, box.width, box.height});
+    const auto paint = [&](Point offset, Color color) {
+        std::array<Point, 4> corners = toPixels.corners(box.moved(offset));
         const Point ontoPixelGrid = Point{std::round(corners[0].x), std::round(corners[0].y)} - corners[0];
         if (!style_.zooms)
             for (Point& corner : corners)
@@ -139,8 +141,12 @@ void Text::drawLine(Canvas& canvas, const Transform& toPixels, TextLine& line, P
         canvas.quad(line.raster, {0, 0, 1, 1}, corners, faded(color, opacity), blend);
     };
     if (style_.shadow != 0)
-        paint(style_.shadow, faded(black, fill.a));
-    paint(0, fill);
+        paint({style_.shadow, style_.shadow}, faded(black, fill.a));
+    // The copies overlap, and would stay black long after the text has faded if they did not thin out faster.
+    if (style_.outline != 0)
+        for (const Point direction : compass)
+            paint(direction * style_.outline, faded(black, fill.a * opacity * opacity));
+    paint({}, fill);
 }
 
 } // namespace duskhold

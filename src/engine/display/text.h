@@ -15,6 +15,7 @@ struct TextStyle {
     Align align = Align::Left;   ///< Of the lines, within the box.
     double lineSpacing = 1;      ///< Times the font's own.
     double shadow = 0;           ///< Offset of a black copy drawn under it.
+    double outline = 0;          ///< Width of a black edge all round the letters.
     bool zooms = false; ///< Its scale keeps changing: it is rasterised in a few sizes only, and shrunk from those.
 };
 

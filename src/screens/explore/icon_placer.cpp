@@ -21,8 +21,7 @@ Point IconPlacer::nextPoint() {
 }
 
 void IconPlacer::occupy(const Box& bounds) {
-    taken_.push_back({bounds.x - iconMargin_, bounds.y - iconMargin_, bounds.width + 2 * iconMargin_,
-                      bounds.height + 2 * iconMargin_});
+    taken_.push_back(bounds.grown(iconMargin_));
 }
 
 Point IconPlacer::draw() {
