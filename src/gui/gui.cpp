@@ -16,7 +16,12 @@ Handle<Dialog> Gui::Confirm(ConfirmOptions options) {
     if (options.name.empty())
         options.name = "AlertWin" + std::to_string(++dialogCount_);
     const auto page = specialOverlayNeeded_ ? JournalPage::Kind::Special : JournalPage::Kind::Plain;
-    return engine_.stage()->add<Dialog>(*this, std::move(options), page, shareDimLayer());
+    newestDialog_ = engine_.stage()->add<Dialog>(*this, std::move(options), page, shareDimLayer());
+    return newestDialog_;
+}
+
+std::optional<Box> Gui::newestPage() const {
+    return newestDialog_ ? std::optional(newestDialog_->pageBounds()) : std::nullopt;
 }
 
 std::shared_ptr<Owned<Rect>> Gui::shareDimLayer() {

@@ -19,6 +19,9 @@ public:
     /// Opens a modal dialog over everything on the stage and returns at once. It closes itself when it is answered.
     Handle<Dialog> Confirm(ConfirmOptions options);
 
+    /// What the page of the last dialog covers, while that is open.
+    std::optional<Box> newestPage() const;
+
     /// The sound of every touch that ends on a widget.
     const std::function<void()> playClick;
 
@@ -36,6 +39,7 @@ private:
     Engine& engine_;
     const bool& specialOverlayNeeded_;
     std::weak_ptr<Owned<Rect>> dimLayer_; ///< Held by the open dialogs, so it goes with the last of them.
+    Handle<Dialog> newestDialog_;
     int dialogCount_ = 0;
 };
 

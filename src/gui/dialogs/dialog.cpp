@@ -83,7 +83,8 @@ void Dialog::write(Group& window, double width, JournalPage::Kind page) {
     const double room = (engine().metrics.screenHeightActual - 2 * topMargin) / GUIScale;
     shrinkToFit(*body, [&] { return pageBox().height <= room; });
     foot->y = body->bounds().bottom();
-    window.add<JournalPage>(page, pageBox())->toBack();
+    page_ = window.add<JournalPage>(page, pageBox());
+    page_->toBack();
 }
 
 Handle<Group> Dialog::addButtons(Group& window, double width) {

@@ -19,6 +19,8 @@ public:
     Dialog(Engine& engine, Gui& gui, ConfirmOptions options, JournalPage::Kind page,
            std::shared_ptr<Owned<Rect>> dimLayer);
 
+    Box pageBounds() const { return page_->contentBounds(); }
+
 private:
     /// Writes the page in a window's own units.
     void write(Group& window, double width, JournalPage::Kind page);
@@ -29,6 +31,7 @@ private:
     Gui& gui_;
     ConfirmOptions options_;
     std::shared_ptr<Owned<Rect>> dimLayer_;
+    Handle<JournalPage> page_;
 };
 
 } // namespace duskhold

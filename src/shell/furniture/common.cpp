@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "shell/audio/music_manager.h"
+#include "shell/furniture/floating_message.h"
 #include "shell/transitions.h"
 
 namespace duskhold {
@@ -59,16 +60,7 @@ void Common::createMusicButtons(Group& parent) {
 bool Common::printMessage(std::string text, Color color) {
     if (message_)
         return false;
-
-    const Box screen = engine_.metrics.actualArea();
-    message_ = engine_.overlay()->add<Text>(std::move(text), shadowed(fontAlt1, fontSizeHeading2 - 1, color));
-    message_->place(anchor::top, {screen.center().x, screen.y + screen.height / 2.5});
-    message_->squeezeTo(screen.width - 40);
-    message_->alpha = 0;
-    message_->fadeTo(0.75, 1100ms);
-    message_->tween({.y = message_->y - screen.height / 5, .time = 2800ms, .delay = 100ms});
-    message_->tween({.alpha = 0, .time = 1100ms, .delay = 1600ms});
-    message_->after(2800ms, [this] { message_.remove(); });
+    message_ = engine_.overlay()->add<FloatingMessage>(gui_, std::move(text), color);
     return true;
 }
 

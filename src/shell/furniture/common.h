@@ -41,7 +41,7 @@ private:
     Gui& gui_;
     MusicManager& musicManager_;
     const Transitions& transitions_;
-    Handle<Text> message_;
+    Handle<Group> message_;
 };
 
 } // namespace duskhold
