@@ -61,14 +61,18 @@ CityMap::CityMap(Engine& engine, const std::vector<Location>& locations, const S
     scrollToPosition({farthestPosition().x, 0}, 100ms);
 }
 
+/// The picture is stretched to the shape of the screen, and what stands on it has to follow.
+Point CityMap::onPicture(Point unstretched) const {
+    return {unstretched.x * pictureSize_.width / screenWidth, unstretched.y * pictureSize_.height / screenHeight};
+}
+
 void CityMap::placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session) {
     const auto markerLayer = map_->add<Group>();
     const auto labelLayer = map_->add<Group>();
     for (const Location& location : locations) {
         if (!session.events.isSet(location.Found))
             continue;
-        const Point center{location.xCoord * coordXScale * pictureSize_.width / screenWidth,
-                           location.yCoord * coordYScale * pictureSize_.height / screenHeight};
+        const Point center = onPicture({location.xCoord * coordXScale, location.yCoord * coordYScale});
 
         auto marker = markerLayer->add<Image>(imagePath(newLocationIconPath), Size{markerSize, markerSize});
         marker->name = location.ExploredName;
@@ -96,7 +100,7 @@ void CityMap::startFires(Random& random) {
     fires_ = map_->add<Group>();
     for (const Fire& fire : fires) {
         auto emitter = fires_->add<Emitter>(particles_fire, random);
-        emitter->moveTo(fire.position - Point{0, engine().metrics.actualYStart});
+        emitter->moveTo(onPicture(fire.position));
         emitter->setScale(fire.scale);
         emitter->alpha = fireAlpha;
         emitter->start();

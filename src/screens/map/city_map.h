@@ -36,6 +36,7 @@ private:
         Handle<Text> label;
     };
 
+    Point onPicture(Point unstretched) const;
     void placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session);
     const Marker* markerAt(Point position) const;
     void selectLocation(const Marker& marker);
