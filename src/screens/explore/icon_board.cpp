@@ -1,5 +1,6 @@
 #include "screens/explore/icon_board.h"
 
+#include "base/crowding.h"
 #include "engine/display/image.h"
 #include "engine/engine.h"
 #include "gui/style.h"
@@ -22,6 +23,9 @@ constexpr double activeScale = 1.21;
 
 /// The room that a label may take beside its icon; the margins of the screen are shares of it.
 constexpr double textBoundry = 110;
+
+constexpr TextStyle labelStyle{
+    .font = font, .size = fontSizeBodyExtraSmall2, .shadow = globalShadowOffset, .outline = 1};
 
 bool isLocked(std::optional<EventState> state) {
     return state == EventState::BehindCritical || state == EventState::Hidden;
@@ -69,9 +73,9 @@ void IconBoard::assignIcons(double top) {
         icon.corner = nextCorner();
         drawEvent(icon, states[i]);
         icon.label->squeezeTo((imageSize + textBoundry * 0.9) * icon.label->yScale);
-        centerLabel(icon);
         placer.occupy(icon.image->bounds());
     }
+    placeLabels();
 }
 
 void IconBoard::updateIcons() {
@@ -81,19 +85,19 @@ void IconBoard::updateIcons() {
     const std::vector<EventState> states = area_.eventStates("updateIcons");
     for (std::size_t i = 0; i < std::min(states.size(), icons_.size()); ++i) {
         ExploreIcon& icon = icons_[i];
-        if (deservesGlow(icon.state, states[i]))
-            addGlow(icon);
+        checkIconForChange(icon, states[i]);
         drawEvent(icon, states[i]);
         if (icon.label->size().width > imageSize + textBoundry)
             icon.label->xScale *= 0.8;
-        centerLabel(icon);
     }
+    placeLabels();
 }
 
 void IconBoard::showSearching(ExploreIcon& icon) {
     icon.state.reset();
     drawIcon(icon, {timeIconPath, "Searching"});
     icon.image->onTouch = {};
+    icon.label->align(anchor::center, labelPlaces(icon).front().center());
 
     const Handle<Text> label = icon.label;
     label->every(
@@ -122,23 +126,52 @@ void IconBoard::drawIcon(ExploreIcon& icon, const Look& look) {
             iconListener_(icon);
         return true;
     };
-    icon.label = labelLayer_->add<Text>(look.label, shadowed(font, fontSizeBodyExtraSmall2));
+    icon.label = labelLayer_->add<Text>(look.label, labelStyle);
 
     icon.image->setScale(look.scale);
     icon.label->setScale(look.scale);
     icon.image->alpha = icon.label->alpha = look.alpha;
-    centerLabel(icon);
 }
 
-/// Over the icon, or as nearly as the edge of the screen allows.
-void IconBoard::centerLabel(const ExploreIcon& icon) {
-    const Box safe = engine().metrics.safeArea();
-    const double reach = icon.label->bounds().width / 2 + 4;
-    const double center = icon.image->bounds().center().x;
-    icon.label->moveTo({std::max(safe.x + reach, std::min(center, safe.right() - reach)), icon.corner.y - 5});
+/// Over its icon if it can, and otherwise under it or to one side.
+std::vector<Box> IconBoard::labelPlaces(const ExploreIcon& icon) const {
+    const Box picture = icon.image->bounds();
+    const Size size = icon.label->bounds().size();
+    const Box over{picture.center().x - size.width / 2, picture.y - 5 - size.height / 2, size.width, size.height};
+    const double overhang = std::max(0.0, size.width - picture.width) / 2;
+
+    std::vector<Box> places;
+    for (const double down : {0.0, picture.height + 10})
+        for (const double across : {0.0, -overhang / 2, overhang / 2, -overhang, overhang})
+            places.push_back(over.moved({across, down}).keptWithin(engine().metrics.safeArea().grown(-4)));
+    return places;
 }
 
-void IconBoard::addGlow(const ExploreIcon& icon) {
+/// Icons are scattered with no thought for their names, which are wider; so each name makes way for its neighbours.
+void IconBoard::placeLabels() {
+    std::vector<const ExploreIcon*> all;
+    if (dice_)
+        all.push_back(&*dice_);
+    for (const ExploreIcon& icon : icons_)
+        all.push_back(&icon);
+    for (const ExploreIcon* icon : all)
+        icon->label->align(anchor::center, labelPlaces(*icon).front().center());
+
+    for (const ExploreIcon* icon : all) {
+        std::vector<Box> taken;
+        for (const ExploreIcon* other : all) {
+            if (other == icon)
+                continue;
+            taken.push_back(other->image->bounds());
+            taken.push_back(other->label->bounds());
+        }
+        icon->label->align(anchor::center, clearestPlace(labelPlaces(*icon), taken).center());
+    }
+}
+
+void IconBoard::checkIconForChange(const ExploreIcon& icon, EventState now) {
+    if (!deservesGlow(icon.state, now))
+        return;
     auto glow = glowLayer_->add<Emitter>(particles_glow, random_);
     glow->moveTo(icon.corner + Point{imageSize - 7, imageSize - 7});
     glow->start();

@@ -43,8 +43,9 @@ private:
     void assignIcons(double top);
     void drawIcon(ExploreIcon& icon, const Look& look);
     void drawEvent(ExploreIcon& icon, EventState state);
-    void centerLabel(const ExploreIcon& icon);
-    void addGlow(const ExploreIcon& icon);
+    std::vector<Box> labelPlaces(const ExploreIcon& icon) const;
+    void placeLabels();
+    void checkIconForChange(const ExploreIcon& icon, EventState now);
 
     Random& random_;
     Area& area_;
