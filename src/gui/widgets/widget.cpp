@@ -37,7 +37,7 @@ Widget::Widget(Engine& engine, Gui& gui, std::string widgetName, Point topLeft, 
 }
 
 void Widget::follow(const Touch& touch) {
-    touchPosition_ = touch.position;
+    lastTouch_ = touch;
     if (touch.over())
         showPressed(false);
     if (!enabled)

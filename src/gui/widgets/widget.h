@@ -23,8 +23,9 @@ public:
     bool enabled = true;
 
     /// Where the finger is, for the callbacks: in content units, and whether that is on the widget.
-    Point touchPosition() const { return touchPosition_; }
-    bool touchIsInside() const { return contentBounds().contains(touchPosition_); }
+    Point touchPosition() const { return lastTouch_.position; }
+    bool touchIsInside() const { return contentBounds().contains(touchPosition()); }
+    bool touchWasCancelled() const { return lastTouch_.phase == Touch::Phase::Cancelled; }
 
     void draw(Canvas& canvas, const Transform& toPixels, double opacity) const override;
 
@@ -38,7 +39,7 @@ private:
     void follow(const Touch& touch);
 
     Gui& gui_;
-    Point touchPosition_;
+    Touch lastTouch_{};
 };
 
 /// Takes every widget under a group off the screen, as a scene does when it hides.

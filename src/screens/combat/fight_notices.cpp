@@ -1,5 +1,6 @@
 #include "screens/combat/fight_notices.h"
 
+#include "base/crowding.h"
 #include "combat/calculator.h"
 #include "engine/engine.h"
 #include "gui/style.h"
@@ -15,6 +16,20 @@ constexpr Color damageRed{1, 0.05, 0};
 constexpr Color warningOrange{0.78, 0.39, 0.03};
 constexpr Millis milisecondsTextFlash = 400ms;
 
+constexpr double outline = 3;      ///< Red on the red of blood needs an edge.
+constexpr double letterMargin = 8; ///< The blank between a notice's bounds and its letters.
+constexpr double stillLegible = 0.5;
+
+/// The place itself and then, nearest first, those above, below and beside it.
+std::vector<Box> placesAround(const Box& place, const Box& frame) {
+    std::vector<Box> places;
+    for (const double column : {0.0, -0.5, 0.5, -1.0, 1.0})
+        for (const double row : {0.0, -0.5, 0.5, -1.0, 1.0, -2.0, 2.0})
+            places.push_back(place.moved({column * place.width, row * place.height}).keptWithin(frame));
+    std::ranges::stable_sort(places, {}, [&](const Box& box) { return (box.center() - place.center()).length(); });
+    return places;
+}
+
 void driftAway(const Handle<Text>& text, Point drift, Millis time) {
     text->tween({.x = text->x + drift.x, .y = text->y + drift.y, .alpha = 0, .time = time, .onComplete = [text] {
                      text.remove();
@@ -24,12 +39,16 @@ void driftAway(const Handle<Text>& text, Point drift, Millis time) {
 } // namespace
 
 void FightNotices::showAttackText(const AttackRoll& roll, Point point) {
+    std::vector<Box> taken;
+    for (const auto& notice : children())
+        if (notice->alpha > stillLegible)
+            taken.push_back(notice->bounds().grown(-letterMargin));
+
     const auto text = addNotice(getAttackText(roll), damageRed, globalShadowOffset);
-    // The words are wider than a monster, and must not run off the screen with one at its edge.
-    const Box visible = engine().metrics.actualArea();
-    const double halfWidth = text->size().width / 2;
-    text->place(anchor::top,
-                {std::min(std::max(point.x, visible.x + halfWidth), visible.right() - halfWidth), point.y});
+    text->place(anchor::top, point);
+    const Box letters = text->bounds().grown(-letterMargin);
+    const Box visible = engine().metrics.actualArea().grown(-letterMargin);
+    text->align(anchor::center, clearestPlace(placesAround(letters, visible), taken).center());
     driftAway(text, {0, -10}, 950ms);
 }
 
@@ -47,8 +66,9 @@ void FightNotices::showReloading(Millis lock) {
 }
 
 Handle<Text> FightNotices::addNotice(std::string words, Color color, double shadow) {
-    const auto text =
-        add<Text>(std::move(words), TextStyle{.font = fontScary, .size = noticeSize, .color = color, .shadow = shadow});
+    const auto text = add<Text>(
+        std::move(words),
+        TextStyle{.font = fontScary, .size = noticeSize, .color = color, .shadow = shadow, .outline = outline});
     text->moveTo(screenCenter);
     return text;
 }

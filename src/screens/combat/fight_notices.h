@@ -12,7 +12,7 @@ class FightNotices : public Group {
 public:
     using Group::Group;
 
-    /// "Hit" or "Miss", hanging from the point.
+    /// "Hit" or "Miss", hanging from the point, or as near it as the screen's edge and the other notices allow.
     void showAttackText(const AttackRoll& roll, Point point);
 
     void showOutOfRange();

@@ -7,30 +7,32 @@ namespace {
 
 constexpr int mostMovesOfATap = 6;
 
+/// Moves come one to a frame, and a flick of the mouse is over before there have been seven.
+constexpr double shortestFlick = 75;
+
 } // namespace
 
 std::optional<GestureReader::Attack> GestureReader::read(const Touch& touch, CombatMonster* monster) {
-    if (touch.began()) {
-        stroke_ = {};
-        if (monster)
-            swipeMoveCount_ = 0;
-    } else if (touch.moved()) {
-        ++stroke_.moves;
-        if (monster)
-            ++swipeMoveCount_;
-    }
-    if (monster && (!stroke_.closestCrossed || monster->scale > stroke_.closestCrossed->scale))
-        stroke_.closestCrossed = monster;
+    if (touch.began())
+        stroke_ = Stroke{};
+    if (!stroke_)
+        return std::nullopt;
+
+    if (touch.moved())
+        ++stroke_->swipeMoveCount;
+    stroke_->reach = std::max(stroke_->reach, (touch.position - touch.start).length());
+    if (monster && (!stroke_->closestMet || monster->scale > stroke_->closestMet->scale))
+        stroke_->closestMet = monster;
     if (!touch.over())
         return std::nullopt;
 
-    const Stroke stroke = std::exchange(stroke_, {});
-    if (monster)
-        return Attack{monster, swipeMoveCount_ > mostMovesOfATap ? TargetType::Melee : TargetType::Ranged};
-    // A slash with the mouse mostly carries on past its target, and is a swing all the same.
-    if (stroke.closestCrossed && stroke.moves > mostMovesOfATap)
-        return Attack{stroke.closestCrossed, TargetType::Melee};
-    return std::nullopt;
+    // A slash mostly carries on past its target, and a wounded monster can shake out from under a click.
+    const Stroke stroke = *std::exchange(stroke_, std::nullopt);
+    CombatMonster* target = monster ? monster : stroke.closestMet;
+    if (!target)
+        return std::nullopt;
+    const bool swings = stroke.swipeMoveCount > mostMovesOfATap || stroke.reach >= shortestFlick;
+    return Attack{target, swings ? TargetType::Melee : TargetType::Ranged};
 }
 
 } // namespace duskhold

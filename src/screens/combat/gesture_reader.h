@@ -6,8 +6,8 @@
 namespace duskhold {
 
 /// Tells shots from swings. No monster holds on to a touch, so it is shown each phase with whichever monster is under
-/// the finger at that moment: a touch that ends on a monster is a swing if it has moved over monsters more than six
-/// times, and a shot otherwise.
+/// the finger at that moment. A touch that has moved more than six times, or a long way, is a swing; any other is a
+/// shot. It strikes the monster it ends on, or else the closest that it has met.
 class GestureReader {
 public:
     struct Attack {
@@ -19,14 +19,14 @@ public:
     std::optional<Attack> read(const Touch& touch, CombatMonster* monster);
 
 private:
-    /// The touch under way, on and off the monsters.
     struct Stroke {
-        int moves = 0;
-        CombatMonster* closestCrossed = nullptr;
+        int swipeMoveCount = 0;
+        double reach = 0; ///< The farthest it has been from its start.
+        CombatMonster* closestMet = nullptr;
     };
 
-    int swipeMoveCount_ = 0;
-    Stroke stroke_;
+    /// Nothing while the finger is up, or when it came down off the field, as on a locked explosive.
+    std::optional<Stroke> stroke_;
 };
 
 } // namespace duskhold

@@ -98,7 +98,9 @@ void WeaponBar::refresh() {
 void WeaponBar::makeThrowable(ImageWidget& switcher) {
     switcher.onDrag = [this, &switcher] { onAim(switcher.touchPosition()); };
     switcher.onRelease = [this, &switcher] {
-        if (switcher.touchIsInside()) {
+        if (switcher.touchWasCancelled()) {
+            onAimCancelled();
+        } else if (switcher.touchIsInside()) {
             rotateExplosive(session_);
             onAimCancelled();
         } else {

@@ -19,7 +19,7 @@ class WeaponBar : public Group {
 public:
     WeaponBar(Engine& engine, Gui& gui, SessionRecord& session);
 
-    /// An explosive is dragged to a point, let go there, or brought back to the bar.
+    /// An explosive is dragged to a point, let go there, or not thrown after all.
     std::function<void(Point)> onAim;
     std::function<void(Point)> onThrow;
     std::function<void()> onAimCancelled;

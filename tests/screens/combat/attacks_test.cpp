@@ -1,5 +1,7 @@
 #include "fight_screen_fixture.h"
 
+#include "support/layout.h"
+
 namespace duskhold {
 namespace {
 
@@ -41,6 +43,7 @@ TEST_F(FightAttacksTest, EveryGunAndEveryMeleeWeaponTakenFromTheBarWinsAFight) {
 TEST_F(FightAttacksTest, MovesTellAShotFromASwing) {
     fight(Dummy);
     const Point middle = monster();
+    const Point edge{driver->look().find("image_monster_simple.png")->box.x, middle.y};
     struct Case {
         const char* name;
         Point from, to;
@@ -48,8 +51,12 @@ TEST_F(FightAttacksTest, MovesTellAShotFromASwing) {
     };
     for (const Case& c : {
              Case{"a trembling click", middle, middle + Point{2, 1}, 30, 1, 0},
-             Case{"six moves", middle, middle + Point{120, 0}, 6, 1, 0},
-             Case{"seven moves", middle, middle + Point{140, 0}, 7, 0, 1},
+             Case{"six moves", middle, middle + Point{60, 0}, 6, 1, 0},
+             Case{"seven moves", middle, middle + Point{70, 0}, 7, 0, 1},
+             Case{"a click onto its edge, after a swing", edge - Point{3, 0}, edge + Point{3, 0}, 2, 1, 0},
+             Case{"a click off its edge", edge + Point{3, 0}, edge - Point{3, 0}, 2, 1, 0},
+             Case{"a short flick", middle - Point{40, 0}, middle + Point{40, 0}, 4, 0, 1},
+             Case{"a flick out of it", edge + Point{75, 0}, edge - Point{75, 0}, 3, 0, 1},
              Case{"a slash right through", {200, 300}, {1100, 400}, 8, 0, 1},
              Case{"a slash through the air", {100, 100}, {300, 400}, 12, 0, 0},
          }) {
@@ -117,7 +124,9 @@ TEST_F(FightAttacksTest, OneThrowCanClearTheField) {
     EXPECT_TRUE(driver->sees("20 / 20"));
     driver->wait(100ms);
     EXPECT_TRUE(heard("explosion1"));
-    EXPECT_TRUE(driver->reads("Hit -"));
+    const std::vector<Box> hits = boxesOfTexts(driver->look(), "Hit -");
+    EXPECT_EQ(hits.size(), 3u);
+    EXPECT_FALSE(anyOverlap(hits, 10));
     EXPECT_EQ(waitForEnd(), CombatEndType::Win);
 }
 
@@ -140,6 +149,28 @@ TEST_F(FightAttacksTest, AnExplosiveBroughtBackOrLackingIsNotThrown) {
     driver->wait(2s);
     EXPECT_EQ(session().explosivesMinor, 5);
     EXPECT_EQ(session().stats, Stats{});
+}
+
+TEST_F(FightAttacksTest, MinimisingTheWindowInMidAimThrowsNothing) {
+    fight(Dummy);
+    driver->down({1205, 645});
+    driver->move({600, 400});
+    driver->system(SystemEvent::ApplicationSuspend);
+    driver->system(SystemEvent::ApplicationResume);
+
+    EXPECT_FALSE(driver->sees("image_explosive_target.png"));
+    EXPECT_EQ(session().explosivesMinor, 5);
+    EXPECT_EQ(session().lastExplosiveWeapon, Explosive::C4);
+}
+
+TEST_F(FightAttacksTest, DraggingALockedExplosiveOntoAMonsterIsNoSwing) {
+    fight(Dummy);
+    driver->tap(monster());
+    driver->wait(200ms);
+    driver->drag({1205, 645}, monster(), 30);
+
+    EXPECT_EQ(session().stats.meleeSwung, 0);
+    EXPECT_EQ(session().explosivesMinor, 5);
 }
 
 } // namespace
