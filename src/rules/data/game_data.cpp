@@ -1,5 +1,6 @@
 #include "rules/data/game_data.h"
 
+#include "base/number.h"
 #include "rules/data/row.h"
 
 #include <fmt/core.h>
@@ -25,9 +26,11 @@ Event readEvent(const Row& row) {
     readEncounter(row, event);
     event.TID = row.wholeNumber("TID");
     event.LID = row.wholeNumber("LID");
+    if (row.optionalText("LID") != std::to_string(event.LID))
+        event.LID = 0; // It is matched as it is spelt: "07" is not location 7, nor any other.
     event.ENam = row.text("ENam");
-    event.IsU = row.optionalText("IsU") == "1";
-    event.IsS = row.optionalText("IsS") == "1";
+    event.IsU = parseNumber(row.optionalText("IsU")) == 1;
+    event.IsS = parseNumber(row.optionalText("IsS")) == 1;
     event.Trig = row.number("Trig");
     event.SEDone = row.text("SEDone");
     event.SEView = row.text("SEView");
