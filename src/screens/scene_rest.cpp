@@ -47,7 +47,7 @@ SceneRest::SceneRest(Game& theGame, Handle<Group> theView) : ReviewScreen(theGam
         addEntry(known ? improvement.ImprovementName : txtUnfound,
                  [this, &improvement, known] { showImprovementDetail(improvement, known); });
     }
-    build({txtBackgroundPath, txtChooseContent, 0.9 * wrapWidth});
+    build({txtBackgroundPath, txtChooseContent, 0.9 * wrapWidth, /*listMargin=*/0});
     actionButton_ = addActionButton("image_icon_rest.png", "image_icon_rest2.png", [this] { askToRest(); });
 }
 

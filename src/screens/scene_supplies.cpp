@@ -21,7 +21,7 @@ struct Shelf {
 };
 
 /// Reading stops at an item of no known type.
-std::array<Shelf, 3> sortOntoShelves(const std::vector<Item>& items, Debugger& debugger) {
+std::array<Shelf, 3> buildContentArray(const std::vector<Item>& items, Debugger& debugger) {
     std::array<Shelf, 3> shelves{{{"Weapon", "Weapons"}, {"Gear", "Gear"}, {"Vehicle", "Vehicles"}}};
     for (const Item& item : items) {
         const auto shelf = std::ranges::find(shelves, item.Type, &Shelf::type);
@@ -38,7 +38,7 @@ std::array<Shelf, 3> sortOntoShelves(const std::vector<Item>& items, Debugger& d
 
 SceneSupplies::SceneSupplies(Game& theGame, Handle<Group> theView)
     : ReviewScreen(theGame, std::move(theView), "Supplies") {
-    for (const Shelf& shelf : sortOntoShelves(game.rules.data.items, game.debugger)) {
+    for (const Shelf& shelf : buildContentArray(game.rules.data.items, game.debugger)) {
         addHeader(shelf.header);
         for (const auto& [order, item] : shelf.byOrder) {
             const bool found = game.session().events.isSet(item->Found);

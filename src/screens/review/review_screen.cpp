@@ -15,8 +15,6 @@ constexpr double gap = 5;
 constexpr double padding = 18;
 constexpr double textWidth = 590;
 constexpr double guideRoom = 30;
-constexpr double listTop = 1.17 * StatusBar::height;
-constexpr double listBottomMargin = 0.33 * StatusBar::height;
 
 /// Keeps the texts readable on whatever the room behind them shows.
 constexpr Color shade{0, 0, 0, 0.45};
@@ -38,14 +36,14 @@ void ReviewScreen::build(const Frame& frame) {
     addBackground(frame.backgroundPath);
     refreshStatusBar();
     pictures = view->add<Group>();
-    addPane(addList(), frame.openingText);
+    addPane(addList(frame.listMargin), frame.openingText);
     addCornerButtons("scene_home");
 }
 
-Box ReviewScreen::addList() {
+Box ReviewScreen::addList(double margin) {
     const Box screen = game.engine.metrics.actualArea();
-    const Box box{screen.x + StatusBar::height / 3, screen.y + listTop, screen.width / 4,
-                  screen.height - listTop - listBottomMargin};
+    const Box box{screen.x + StatusBar::height / 3, screen.y + StatusBar::height + margin, screen.width / 4,
+                  screen.height - StatusBar::height - 3 * margin};
     view->add<List>(game.gui, ListOptions{.name = "ListContent",
                                           .box = box,
                                           .scale = 0.9 * GUIScale,
@@ -85,7 +83,7 @@ Handle<ImageWidget> ReviewScreen::addActionButton(std::string_view picture, std:
 }
 
 Box ReviewScreen::actionBox(double middle) const {
-    constexpr double doThisButtonSize = 220, rightMargin = 45;
+    constexpr double doThisButtonSize = 220, rightMargin = 60;
     return {game.engine.metrics.safeArea().right() - rightMargin - doThisButtonSize, middle - doThisButtonSize / 2,
             doThisButtonSize, doThisButtonSize};
 }

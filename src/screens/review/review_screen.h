@@ -23,6 +23,7 @@ protected:
         std::string backgroundPath;
         std::string_view openingText; ///< Fills the pane until an entry is chosen.
         double wrapLimit = wrapWidth;
+        double listMargin = StatusBar::height / 6; ///< Over the list; twice as much is left under it.
     };
 
     struct Section {
@@ -54,7 +55,7 @@ protected:
     Handle<Group> pictures;
 
 private:
-    Box addList();
+    Box addList(double margin);
     void addPane(Box list, std::string_view openingText);
 
     std::vector<ListRow> rows_;
