@@ -39,7 +39,7 @@ void addScenes(Game& game) {
     addScene<SceneSupplies>(game, "scene_supplies");
     addScene<SceneStatus>(game, "scene_status");
     addScene<SceneEnding>(game, "scene_ending");
-    addScene<CombatScene>(game, "scene_combat");
+    addScene<SceneCombat>(game, "scene_combat");
 }
 
 } // namespace duskhold

@@ -1,8 +1,11 @@
 #include "combat/fight.h"
 
 #include "rules/changes/changer.h"
+#include "rules/presenter.h"
 #include "rules/session.h"
 #include "rules/tuning.h"
+
+#include <fmt/core.h>
 
 #include <functional>
 
@@ -10,6 +13,8 @@ namespace duskhold {
 
 void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters) {
     for (const SpawnOrder& order : listOfMonsters) {
+        if (order.startX && (*order.startX < fight.arena.minStartX() || *order.startX > fight.arena.maxStartX()))
+            fight.presenter.print(fmt::format("createMonsters: WARNING: startX {} is out of range", *order.startX));
         fight.allMonsters.push_back(spawnMonster(order, ++fight.spawnCount, fight.arena, fight.random));
         fight.monsterGroups.push_back(&fight.allMonsters.back());
     }

@@ -30,9 +30,14 @@ MusicChannel channelFor(std::string_view templateMusic) {
     return MusicChannel::Fight;
 }
 
+const WeaponDetails& weaponFor(TargetType type, const SessionRecord& session) {
+    return type == TargetType::Melee ? rowOf(meleeWeaponDetails, session.lastMeleeWeapon)
+                                     : rowOf(gunWeaponDetails, session.lastGunWeapon);
+}
+
 } // namespace
 
-CombatScene::CombatScene(Game& theGame, Handle<Group> theView)
+SceneCombat::SceneCombat(Game& theGame, Handle<Group> theView)
     : Screen(theGame, std::move(theView), "COMBAT"), fight_{.session = game.session(),
                                                             .random = game.random,
                                                             .presenter = game.presenter,
@@ -55,9 +60,9 @@ CombatScene::CombatScene(Game& theGame, Handle<Group> theView)
     refreshStatusBar();
 }
 
-void CombatScene::onShow() {
+void SceneCombat::onShow() {
     if (game.settings.isDebug && fight_.isSandbox)
-        addSandboxPanel();
+        debugBuildOptions();
     game.musicManager.changeToChannel(channelFor(plan_.templateMusic));
 
     if (plan_.currentTemplate)
@@ -70,7 +75,7 @@ void CombatScene::onShow() {
                          {{"image_help_combat1.jpg"}, {"image_help_combat2.jpg"}, {"image_help_combat3.jpg"}});
 }
 
-void CombatScene::onHide() {
+void SceneCombat::onHide() {
     steps_.cancel();
     // With the thrower goes any explosive still in the air, which must not land on a fight that has been settled.
     thrower_.remove();
@@ -78,7 +83,7 @@ void CombatScene::onHide() {
     Screen::onHide();
 }
 
-void CombatScene::wireExplosives() {
+void SceneCombat::wireExplosives() {
     weaponHud_->onAim = [this](Point point) { thrower_->aimExplosive(point); };
     weaponHud_->onThrow = [this](Point point) { thrower_->throwAt(point); };
     weaponHud_->onAimCancelled = [this] { thrower_->cancelAim(); };
@@ -89,7 +94,7 @@ void CombatScene::wireExplosives() {
     };
 }
 
-void CombatScene::addSandboxPanel() {
+void SceneCombat::debugBuildOptions() {
     const auto panel = view->add<SandboxPanel>(game.gui, fight_, game.rules.data.monsters);
     panel->onSpawn = [this] { masterGroup_->admitNewMonsters(); };
     panel->onReset = [this] { engineKillAll_ = true; };
@@ -99,7 +104,7 @@ void CombatScene::addSandboxPanel() {
     };
 }
 
-void CombatScene::showTemplateMessage(const CombatTemplate& row) {
+void SceneCombat::showTemplateMessage(const CombatTemplate& row) {
     game.gui.Confirm({.title = row.CombatTitle,
                       .caption = row.CombatMessage,
                       .buttons = {popupButtonText},
@@ -112,12 +117,12 @@ void CombatScene::showTemplateMessage(const CombatTemplate& row) {
                       })});
 }
 
-void CombatScene::startEngine() {
+void SceneCombat::startEngine() {
     steps_ = view->every(engineStepTime, [this] { stepEngine(); });
     stepEngine();
 }
 
-void CombatScene::stepEngine() {
+void SceneCombat::stepEngine() {
     if (std::exchange(engineKillAll_, false)) {
         masterGroup_->clearMonsters();
         debugKillAll(fight_);
@@ -132,12 +137,12 @@ void CombatScene::stepEngine() {
     if (report.end == CombatEndType::Win)
         beginVictory();
     else if (report.end == CombatEndType::Lose)
-        beginDeath();
+        beginDeathSequence();
 }
 
-void CombatScene::showMonsterAttack(const MonsterAttack& attack) {
+void SceneCombat::showMonsterAttack(const MonsterAttack& attack) {
     const auto& [monster, hit] = attack;
-    masterGroup_->viewOf(*monster).flash();
+    masterGroup_->viewOf(*monster).flashMonster();
     if (hit)
         refreshStatusBar();
 
@@ -153,7 +158,7 @@ void CombatScene::showMonsterAttack(const MonsterAttack& attack) {
     }
 }
 
-void CombatScene::attack(CombatMonster& target, TargetType type) {
+void SceneCombat::attack(CombatMonster& target, TargetType type) {
     if (selectTarget(fight_, target, type))
         masterGroup_->moveMarker(type, target);
     const AttackReport report = doAttack(fight_, view->now());
@@ -173,14 +178,12 @@ void CombatScene::attack(CombatMonster& target, TargetType type) {
         notices_->showReloading(fight_.cooldownUntil - view->now());
 
     if (report.killed)
-        masterGroup_->hideMarkers();
+        masterGroup_->reattachTargetMarkers();
     if (report.roll.hit())
-        targetView.showDamage(type == TargetType::Melee
-                                  ? rowOf(meleeWeaponDetails, fight_.session.lastMeleeWeapon).woundShake
-                                  : rowOf(gunWeaponDetails, fight_.session.lastGunWeapon).woundShake);
+        targetView.showDamage(weaponFor(type, fight_.session).woundShake);
 }
 
-void CombatScene::resolveBlast(const Toss& toss) {
+void SceneCombat::resolveBlast(const Toss& toss) {
     playExplosion(game.sounds, toss.explosive);
     const BlastReport blast = performExplosivesAttack(fight_, toss.explosive, toss.landing);
     for (const auto& [monster, damage] : blast.victims) {
@@ -192,30 +195,32 @@ void CombatScene::resolveBlast(const Toss& toss) {
         explosiveDebug_->drawBlast(toss, blast);
     refreshStatusBar();
     if (blast.killedPlayer)
-        beginDeath();
+        beginDeathSequence();
 }
 
-void CombatScene::beginVictory() {
+void SceneCombat::beginVictory() {
     steps_.cancel();
     topBar->fadeTo(0, 1500ms);
     weaponHud_->fadeTo(0, 1500ms);
     masterGroup_->fadeTo(0.2, 2400ms, [this] { leave(); });
 }
 
-void CombatScene::beginDeath() {
+void SceneCombat::beginDeathSequence() {
     steps_.cancel();
     blood_->dropCurtain();
     masterGroup_->keelOver();
     topBar->fadeTo(0, 3000ms);
-    weaponHud_->fadeTo(0, 3000ms, [this] {
-        const Tween blackOut{.alpha = 0, .time = 1000ms, .easing = easing::inExpo};
-        masterGroup_->tween(blackOut);
-        blood_->tween(blackOut);
-        leave();
-    });
+    weaponHud_->fadeTo(0, 3000ms, [this] { finishPlayerDeath(); });
 }
 
-void CombatScene::leave() {
+void SceneCombat::finishPlayerDeath() {
+    const Tween blackOut{.alpha = 0, .time = 1000ms, .easing = easing::inExpo};
+    masterGroup_->tween(blackOut);
+    blood_->tween(blackOut);
+    leave();
+}
+
+void SceneCombat::leave() {
     game.rules.handOff.combatEndType = endCombat(fight_, game.rules.changer);
     gotoScene("scene_explore", game.transitions.longTransition);
 }

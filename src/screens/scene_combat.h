@@ -17,9 +17,9 @@ struct Toss;
 
 /// The real-time fight that an event hands off. It runs the rules of a Fight on the game's clock and lets the player
 /// see and hear what they report. The area screen stays alive behind it, and resumes its event when the fight is over.
-class CombatScene : public Screen {
+class SceneCombat : public Screen {
 public:
-    CombatScene(Game& theGame, Handle<Group> theView);
+    SceneCombat(Game& theGame, Handle<Group> theView);
 
 private:
     void onShow() override;
@@ -27,7 +27,7 @@ private:
     bool keepsHiddenScenes() const override { return true; }
 
     void wireExplosives();
-    void addSandboxPanel();
+    void debugBuildOptions();
     void showTemplateMessage(const CombatTemplate& row);
 
     void startEngine();
@@ -37,7 +37,8 @@ private:
     void resolveBlast(const Toss& toss);
 
     void beginVictory();
-    void beginDeath();
+    void beginDeathSequence();
+    void finishPlayerDeath();
     void leave();
 
     Fight fight_;

@@ -65,9 +65,8 @@ void SceneExplore::onShow() {
     if (game.settings.isTesting)
         addReportButton();
 
-    // The day ends on the press. Should that start an ending, the release no longer reaches the button.
     backButton_ = addCornerButtons("scene_exploremap");
-    backButton_->onPress = [this] { expedition_.endExplorationDay(); };
+    backButton_->onPress = [this] { onReturnTouch(); };
 
     if (game.rules.handOff.inCombat)
         if (const auto outcome = encounters_.resume())
@@ -79,6 +78,12 @@ void SceneExplore::onHide() {
     board_->resetParticles();
     reportButton_ = {};
     savedEvent_.reset();
+}
+
+/// The day ends on the press. Should that start an ending, the release no longer reaches the button.
+void SceneExplore::onReturnTouch() {
+    if (!searchInProgress_)
+        expedition_.endExplorationDay();
 }
 
 void SceneExplore::addReportButton() {

@@ -21,19 +21,21 @@ private:
     void onShow() override;
     void onHide() override;
     void addReportButton();
+    void onReturnTouch();
     void refresh();
     void open(ConfirmOptions dialog, std::function<void(int button)> onRelease = {});
 
     // The course of a search, in explore/search.cpp.
     void iconListener(ExploreIcon& icon);
     void searchAnimation(ExploreIcon& icon, bool found);
+    void exploreEvent(const Event& event);
     void wanderEvent();
     void meet(const Event& event);
     void showEventOptions(const Event& event);
     void resolve(Choice choice);
     void showResult(const Outcome& outcome);
     void showMiss();
-    void finishSearch();
+    void checkEndOfExploration();
     void showPoorHealth();
     void showSunset();
 

@@ -28,7 +28,7 @@ Battlefield::Battlefield(Engine& engine, Fight& fight, std::string_view backgrou
     ground_->onTouch = [this](const Touch& touch) { return follow(touch, nullptr); };
     rangedMarker_ = ground_->add<Image>(imagePath(targetIconPath), markerSize);
     meleeMarker_ = ground_->add<Image>(imagePath(meleeTargIconPath), markerSize);
-    hideMarkers();
+    reattachTargetMarkers();
     admitNewMonsters();
 }
 
@@ -53,7 +53,7 @@ void Battlefield::update() {
 }
 
 void Battlefield::clearMonsters() {
-    hideMarkers();
+    reattachTargetMarkers();
     gestures_ = {};
     for (const auto& [id, view] : std::exchange(views_, {}))
         view.remove();
@@ -76,7 +76,7 @@ void Battlefield::flashMarker(TargetType type) {
     marker.fadeTo(0, 1000ms);
 }
 
-void Battlefield::hideMarkers() {
+void Battlefield::reattachTargetMarkers() {
     for (const auto& marker : {rangedMarker_, meleeMarker_}) {
         ground_->insert(marker);
         marker->isVisible = false;

@@ -34,7 +34,9 @@ public:
 
     /// Shows the marker of this type alone, and lets it fade.
     void flashMarker(TargetType type);
-    void hideMarkers();
+
+    /// Takes both markers off their monsters, and hides them.
+    void reattachTargetMarkers();
 
     void showEvadedIcon(double monsterX);
 

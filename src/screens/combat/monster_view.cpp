@@ -45,9 +45,9 @@ void MonsterView::walk() {
                              .time = engineStepTime});
 }
 
-void MonsterView::flash() {
-    const auto revert = [image = image_] { colorTransition(*image, flashRed, white, {.time = flashTime}); };
-    colorTransition(*image_, white, flashRed, {.time = flashTime, .onComplete = revert});
+void MonsterView::flashMonster() {
+    const auto revertMonsterFlash = [image = image_] { colorTransition(*image, flashRed, white, {.time = flashTime}); };
+    colorTransition(*image_, white, flashRed, {.time = flashTime, .onComplete = revertMonsterFlash});
 }
 
 void MonsterView::showDamage(int woundShake) {

@@ -21,7 +21,7 @@ public:
     void walk();
 
     /// Turns red for a moment, as the monster attacks.
-    void flash();
+    void flashMonster();
 
     /// Shows the health that is left, and either the death or a shake of this strength, if it has any.
     void showDamage(int woundShake = 0);

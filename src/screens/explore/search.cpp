@@ -50,9 +50,13 @@ void SceneExplore::searchAnimation(ExploreIcon& icon, bool found) {
             return wanderEvent();
         if (!found)
             return showMiss();
-        ++game.session().stats.explored;
-        meet(*event);
+        exploreEvent(*event);
     });
+}
+
+void SceneExplore::exploreEvent(const Event& event) {
+    ++game.session().stats.explored;
+    meet(event);
 }
 
 void SceneExplore::wanderEvent() {
@@ -78,7 +82,7 @@ void SceneExplore::showEventOptions(const Event& event) {
         if (!options.empty())
             return resolve({&event, options[static_cast<std::size_t>(button - 1)]});
         refresh();
-        finishSearch();
+        checkEndOfExploration();
     });
 }
 
@@ -100,7 +104,7 @@ void SceneExplore::showResult(const Outcome& outcome) {
         if (endsTheTutorial(*choice.event))
             open(nothingLeftDialog());
         game.rules.changer.clearBuffer();
-        finishSearch();
+        checkEndOfExploration();
     });
     game.rules.play.specialOverlayNeeded = false;
     area_.updateExploredPercent();
@@ -112,12 +116,12 @@ void SceneExplore::showResult(const Outcome& outcome) {
 void SceneExplore::showMiss() {
     game.sounds.play(game.sounds.failSound1);
     game.rules.play.specialOverlayNeeded = false;
-    open(missDialog(), [this](int) { finishSearch(); });
+    open(missDialog(), [this](int) { checkEndOfExploration(); });
     game.saveSession();
     refresh();
 }
 
-void SceneExplore::finishSearch() {
+void SceneExplore::checkEndOfExploration() {
     searchInProgress_ = false;
     if (expedition_.isInPoorHealth())
         showPoorHealth();
