@@ -1,5 +1,6 @@
 #include "fight_screen_fixture.h"
 
+#include "engine/input/touch.h"
 #include "support/layout.h"
 
 namespace duskhold {

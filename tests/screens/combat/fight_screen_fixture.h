@@ -5,8 +5,8 @@
 
 namespace duskhold {
 
-/// A game with the shipped pictures, a beep for every sound, and a few monsters and scripted fights of its own. The
-/// area screen is an empty scene, so that a fight's end can be seen as the fight left it.
+/// A game with the few monsters and scripted fights of data/. The area screen is an empty scene, so that a fight's end
+/// can be seen as the fight left it.
 class FightScreenTest : public GameFixture {
 protected:
     /// The scripted fights. All but the last have one monster, in the middle of the field.
@@ -19,7 +19,7 @@ protected:
         Crowd = 100, ///< Three Weaklings.
     };
 
-    FightScreenTest();
+    FightScreenTest() { useData("screens/combat/data"); }
 
     /// A survivor who has found every weapon and hardly ever misses.
     void launchArmed();
@@ -36,9 +36,6 @@ protected:
 
     bool heard(std::string_view partOfName);
     std::optional<CombatEndType> waitForEnd();
-
-private:
-    TemporaryFolder assets_;
 };
 
 } // namespace duskhold

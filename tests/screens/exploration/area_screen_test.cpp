@@ -1,6 +1,7 @@
 #include "base/text.h"
 #include "engine/particles/emitter.h"
 #include "screens/exploration/exploration_fixture.h"
+#include "shell/audio/music_manager.h"
 
 namespace duskhold {
 namespace {
@@ -51,15 +52,29 @@ protected:
         return std::filesystem::remove(documents / "kelvo_game1.json") && current;
     }
 
-    void startFight() {
+    void startFight(std::string_view option = "Evict it") {
         search("The Lodger");
         EXPECT_FALSE(driver->sees("Bribe it"));
-        answer("Something stirs.", "Evict it");
-        driver->waitForScene("scene_combat");
-        EXPECT_FALSE(saved()) << "nothing is saved before a fight";
+        answer("Something stirs.", option);
+        acceptFight();
+    }
+
+    void acceptFight() {
         ASSERT_TRUE(driver->waitUntil([&] { return driver->sees("Eviction"); }));
+        EXPECT_FALSE(saved()) << "nothing is saved before a fight";
+        EXPECT_EQ(channel(), MusicChannel::Fight);
         driver->press("Survive");
     }
+
+    void winFight() {
+        session().survivor.skills[Skill::Firearms] = 100;
+        for (int shot = 0; shot < 100 && driver->sees("EnemyHealth#1"); ++shot) {
+            driver->press("EnemyHealth#1");
+            driver->wait(500ms);
+        }
+    }
+
+    MusicChannel channel() { return game().musicManager.currentLiveChannel(); }
 };
 
 TEST_F(AreaScreen, ACriticalEventComesFirstAndRefusedTapsCostNothing) {
@@ -130,6 +145,21 @@ TEST_F(AreaScreen, ASearchTakesASecondInWhichNothingElseAnswers) {
     answer("Maybe next time...", "Okay");
     EXPECT_EQ(driver->look().find("The Needle")->box.topLeft(), place);
     EXPECT_EQ(session().stats.explored, 0);
+}
+
+TEST_F(AreaScreen, TheClockIsHeardAtEverySearchAndFailureOnlyAtAMiss) {
+    startInCellar();
+    EXPECT_EQ(channel(), MusicChannel::Exploration);
+    driver->heard();
+
+    driver->press("The Needle");
+    EXPECT_THAT(driver->heard(), ElementsAre(HasSubstr("sound_clock")));
+    driver->wait(1100ms);
+    EXPECT_THAT(driver->heard(), ElementsAre(HasSubstr("sound_fail")));
+    driver->press("Okay");
+
+    search("The Lodger");
+    EXPECT_THAT(driver->heard(), ElementsAre(HasSubstr("sound_click"), HasSubstr("sound_clock")));
 }
 
 TEST_F(AreaScreen, FourteenSearchesMakeADayAndStayingOnPaysForAnother) {
@@ -209,26 +239,44 @@ TEST_F(AreaScreen, AnEndingInMidDayShowsNoResultAndLeavesNoClockRunning) {
 
 TEST_F(AreaScreen, AWonFightReturnsToItsEventAndTheDayGoesOn) {
     startInCellar();
-    session().survivor.skills[Skill::Firearms] = 100;
-    session().events.set("foundPistol", true);
     const Point place = driver->look().find("The Safe")->box.center();
     startFight();
-    for (int shot = 0; shot < 100 && scene() == "scene_combat"; ++shot) {
-        if (driver->sees("EnemyHealth#1"))
-            driver->press("EnemyHealth#1");
-        driver->wait(500ms);
-    }
+    winFight();
     driver->waitForScene("scene_explore");
     driver->wait(200ms);
 
     EXPECT_TRUE(justSaved());
-    EXPECT_TRUE(driver->sees("Combat check PASSED"));
+    EXPECT_EQ(channel(), MusicChannel::Exploration);
+    for (int look = 0; look < 3; ++look, driver->wait(1s)) {
+        const Sight sight = driver->look();
+        ASSERT_TRUE(sight.find("Combat check PASSED"));
+        EXPECT_GT(sight.find("Combat check PASSED")->box.y, sight.find("Okay")->box.bottom()) << "clear of the page";
+    }
     EXPECT_THAT(log, Contains(HasSubstr("checkForAchievement: event 3, option 2")));
     answer("It moves out.", "Okay");
     EXPECT_EQ(session().locations["cellarExplored"], 50);
     EXPECT_EQ(driver->look().find("The Safe")->box.center(), place);
     miss();
     EXPECT_TRUE(driver->sees("Cellar: 8AM"));
+}
+
+TEST_F(AreaScreen, TwoFightsInOneEventLeadToOneResultThatShowsWhatBothEarned) {
+    startInCellar();
+    session().rangedCount = 30;
+    startFight("Evict them all");
+    winFight();
+    session().survivor.skills[Skill::Firearms] = 50;
+    acceptFight();
+    winFight();
+    driver->waitForScene("scene_explore");
+
+    EXPECT_EQ(session().stats.enemiesKilled, 2);
+    EXPECT_TRUE(justSaved());
+    EXPECT_TRUE(driver->sees("+2")) << "the skill point of the first fight";
+    EXPECT_TRUE(driver->sees("+3")) << "the supplies between the two";
+    answer("Quiet at last.", "Okay");
+    EXPECT_FALSE(driver->sees("Okay"));
+    EXPECT_TRUE(session().events.isSet("completed3"));
 }
 
 TEST_F(AreaScreen, ALostFightFailsItsEventAndSendsTheSurvivorHome) {
