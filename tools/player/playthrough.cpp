@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace duskhold::player {
 namespace {
 
@@ -41,6 +43,7 @@ public:
         const double quittingDay = session().daysPlayed + brief_.daysBetweenRestarts;
         for (;;) {
             const Sight sight = look();
+            noteFight(sight);
             noteDusk(sight);
             const bool ended = sight.scene == "scene_ending";
             if (ended || (sight.scene == "scene_home" && today_ >= quittingDay)) {
@@ -84,17 +87,19 @@ private:
         else if (brief_.style == Style::Tapper)
             tapAtRandom(hands_, sight, random_);
         else if (sight.scene == "scene_combat")
-            fightAndNote();
+            fight(hands_, session(), random_);
         else
             errands_->move(sight);
     }
 
-    void fightAndNote() {
+    void noteFight(const Sight& sight) {
+        const bool wasFighting = std::exchange(fighting_, sight.scene == "scene_combat");
+        if (!wasFighting || fighting_)
+            return;
         const CombatHandOff& handOff = rules_.handOff;
         const bool scripted = handOff.combatStartType == CombatStartType::Template;
-        const int templateID = scripted ? static_cast<int>(handOff.combatStartValue) : 0;
-        fight(hands_, session(), random_);
-        diary_.fights.push_back({templateID, handOff.combatEndType == CombatEndType::Win});
+        diary_.fights.push_back({.templateID = scripted ? static_cast<int>(handOff.combatStartValue) : 0,
+                                 .won = handOff.combatEndType == CombatEndType::Win});
     }
 
     void noteDusk(const Sight& sight) {
@@ -105,7 +110,7 @@ private:
         movesToday_ = 0;
         const Survivor& survivor = session().survivor;
         diary_.daysHurt += survivor.physicalHealth < survivor.maxes.maxPhysicalLevel / 2;
-        diary_.daysShort += session().supplies < SessionRecord().supplies;
+        diary_.daysShort += session().supplies < Diary::fewSupplies;
         if (brief_.onDusk)
             brief_.onDusk(session(), sight.scene == "scene_rest" ? "rest"
                                      : sight.scene == "scene_train"
@@ -122,6 +127,7 @@ private:
     std::optional<Errands> errands_;
     double today_ = 0;
     int movesToday_ = 0;
+    bool fighting_ = false;
 };
 
 } // namespace

@@ -12,11 +12,15 @@ void tapAtRandom(Hands& hands, const Sight& sight, Random& random) {
         return;
     }
 
-    // Named things twice as often as the rest, or most taps would land on prose.
+    // Mostly what looks as if it could be pressed, or nearly every tap would land on prose.
+    const bool widgetsOnly = random.between(1, 10) > 1;
     std::vector<Point> targets;
     for (const Sighting& thing : sight.things)
-        targets.insert(targets.end(), thing.kind == Sighting::Kind::Widget ? 2 : 1, thing.box.center());
+        if (!widgetsOnly || thing.kind == Sighting::Kind::Widget)
+            targets.push_back(thing.box.center());
     hands.pilot.tap(targets.empty() ? screenCenter : random.pick(targets));
+    if (sight.scene != "scene_combat")
+        hands.pilot.wait(1ms * random.between(0, 3000));
 }
 
 } // namespace duskhold::player

@@ -9,6 +9,7 @@ namespace duskhold::player {
 namespace {
 
 constexpr double stepOnTheRoute = 4 * worthOfADay;
+constexpr double openingAPlace = 2.5 * worthOfADay;
 constexpr double wrongEnding = -1000 * worthOfADay;
 constexpr double beingBeaten = -4 * worthOfADay;
 constexpr double pointOfHealth = worthOfADay / 30;
@@ -31,7 +32,8 @@ double Appraiser::worthOf(const Choice& choice) const {
     const Encounter& record = choice.record();
     const Prospect prospect = odds_.of(choice);
     const int place = choice.event->LID;
-    return prospect.chance * worthOf(record.ChangeOnSuccess, place) +
+    const double opening = choice.event->IsS && !record.ChangeOnSuccess.empty() ? openingAPlace : 0;
+    return prospect.chance * (worthOf(record.ChangeOnSuccess, place) + opening) +
            (1 - prospect.chance) * worthOf(record.ChangeOnFailure, place) - prospect.wounds * pointOfHealth +
            prospect.fightLost * beingBeaten;
 }
