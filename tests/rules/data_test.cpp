@@ -37,6 +37,18 @@ TEST(GameData, AFaultyRowIsNamedAndLeftOutAndTheRestIsRead) {
     EXPECT_EQ(data.combatTemplates[0].CombatTemplateHasMonster.at(0).StartDistance, std::nullopt);
 }
 
+TEST(GameData, AnEventsKindIsANumberButItsLocationIsASpelling) {
+    const GameData data = loadGameData(readerOf({{"data/Event.xml", R"(
+        <Event>
+            <EID>1</EID><TID>1</TID><LID>07</LID><ENam>Stray</ENam><IsU>01</IsU><IsS>1.0</IsS><Trig>0</Trig>
+            <SEDone>completed1</SEDone><SEView>viewed1</SEView><WDesc>Lost.</WDesc>
+        </Event>)"}}));
+
+    ASSERT_EQ(data.events.size(), 1u);
+    EXPECT_TRUE(data.events[0].IsU && data.events[0].IsS);
+    EXPECT_NE(data.events[0].LID, 7);
+}
+
 TEST(GameData, MissingFilesMakeOneDialogAndTheGameGoesOn) {
     RulesInPlay game(loadGameData([](std::string_view) { return std::nullopt; }));
     reportDataProblems(game.rules.data, game.presenter);

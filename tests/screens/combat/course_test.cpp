@@ -35,6 +35,7 @@ TEST_F(FightCourseTest, TheFirstFightShowsItsHelpOnce) {
     start(CombatStartType::Generated, 1, 16);
     driver->wait(500ms);
     for (const char* picture : {"image_help_combat1.jpg", "image_help_combat2.jpg", "image_help_combat3.jpg"}) {
+        ASSERT_TRUE(driver->sees(picture));
         driver->tap(monster());
         driver->wait(450ms);
         EXPECT_FALSE(driver->sees(picture));

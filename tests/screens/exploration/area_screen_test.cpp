@@ -162,6 +162,25 @@ TEST_F(AreaScreen, TheClockIsHeardAtEverySearchAndFailureOnlyAtAMiss) {
     EXPECT_THAT(driver->heard(), ElementsAre(HasSubstr("sound_click"), HasSubstr("sound_clock")));
 }
 
+TEST_F(AreaScreen, TheFirstVisitShowsThreeHelpPicturesAndTheNextSaveRemembersIt) {
+    newSurvivor().helpscreens.exploration = false;
+    session().events.set("completed10", "true");
+    visit(cellar);
+    driver->wait(900ms);
+    for (const char* picture :
+         {"image_help_exploration1.jpg", "image_help_exploration2.jpg", "image_help_exploration3.jpg"}) {
+        ASSERT_TRUE(driver->sees(picture)) << picture;
+        driver->press("The Needle");
+        driver->wait(450ms);
+        EXPECT_FALSE(driver->sees(picture));
+    }
+    EXPECT_EQ(session().daysPlayed, 0) << "no tap went through";
+    EXPECT_FALSE(saved());
+
+    miss();
+    EXPECT_TRUE(saved()->helpscreens.exploration);
+}
+
 TEST_F(AreaScreen, FourteenSearchesMakeADayAndStayingOnPaysForAnother) {
     startInCellar();
     for (int hour = 1; hour < 14; ++hour)

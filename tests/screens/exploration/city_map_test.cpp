@@ -40,6 +40,19 @@ TEST_F(CityMapScreen, ShowsWhatIsFoundAndOpensOnItsRightEdgeToBeDragged) {
     EXPECT_FALSE(driver->sees("ButtonExplore")) << "a drag that starts on a marker does not choose it";
 }
 
+TEST_F(CityMapScreen, ShowsItsHelpOnceAndNeverInDebugMode) {
+    newSurvivor().helpscreens.citymap = false;
+    for (const auto& [debug, shown] : {std::pair{true, false}, {false, true}, {false, false}}) {
+        game().settings.isDebug = debug;
+        enter("scene_home");
+        enter("scene_exploremap");
+        driver->wait(500ms);
+        EXPECT_EQ(driver->sees("image_help_citymap.jpg"), shown);
+        driver->tap(screenCenter);
+        driver->wait(450ms);
+    }
+}
+
 TEST_F(CityMapScreen, ThePanelTellsMoreOfAPlaceOnceItHasBeenExplored) {
     openMap();
     select("Steps down");
