@@ -64,7 +64,15 @@ struct Survivor {
     double physicalHealth = 60;
     double mentalHealth = 60;
     Maxes maxes;
-    PerSkill skills{{15, 15, 10, 10, 15, 10, 10, 10, 10}}; ///< Melee, firearms and explosives start higher.
+    PerSkill skills = PerSkill::of({.melee = 15,
+                                    .firearms = 15,
+                                    .grappling = 10,
+                                    .lockpicking = 10,
+                                    .explosives = 15,
+                                    .engineering = 10,
+                                    .perception = 10,
+                                    .computers = 10,
+                                    .stealth = 10});
 
     friend bool operator==(const Survivor&, const Survivor&) = default;
 };

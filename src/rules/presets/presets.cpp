@@ -68,7 +68,15 @@ void Presets::accelerateEarlyGame() {
     survivor.physicalHealth = 60;
     survivor.mentalHealth = 45;
     survivor.maxes.maxMentalLevel = 95;
-    survivor.skills = {{43, 49, 12, 14, 17, 12, 16, 10, 18}};
+    survivor.skills = PerSkill::of({.melee = 43,
+                                    .firearms = 49,
+                                    .grappling = 12,
+                                    .lockpicking = 14,
+                                    .explosives = 17,
+                                    .engineering = 12,
+                                    .perception = 16,
+                                    .computers = 10,
+                                    .stealth = 18});
 }
 
 void Presets::setEarlyGame() {

@@ -28,7 +28,15 @@ SessionRecord testersSession(const SessionLayout& layout) {
 
     session.survivor.physicalHealth = 100;
     session.survivor.mentalHealth = 74;
-    session.survivor.skills = {{25, 25, 25, 61, 25, 48, 83, 39, 56}};
+    session.survivor.skills = PerSkill::of({.melee = 25,
+                                            .firearms = 25,
+                                            .grappling = 25,
+                                            .lockpicking = 61,
+                                            .explosives = 25,
+                                            .engineering = 48,
+                                            .perception = 83,
+                                            .computers = 39,
+                                            .stealth = 56});
     return session;
 }
 

@@ -47,9 +47,19 @@ constexpr std::optional<Skill> skillNamed(std::string_view word) {
     return std::nullopt;
 }
 
+/// For writing all nine out: `PerSkill::of({.melee = 15, ...})`.
+struct NamedSkills {
+    double melee, firearms, grappling, lockpicking, explosives, engineering, perception, computers, stealth;
+};
+
 /// One number for each skill: `survivor.skills[Skill::Melee]`.
 struct PerSkill {
     std::array<double, skillTable.size()> values{};
+
+    static constexpr PerSkill of(const NamedSkills& named) {
+        return {{named.melee, named.firearms, named.grappling, named.lockpicking, named.explosives, named.engineering,
+                 named.perception, named.computers, named.stealth}};
+    }
 
     static constexpr PerSkill all(double value) {
         PerSkill result;
