@@ -2,16 +2,9 @@
 
 #include "rules/changes/icon_pictures.h"
 
-#include <span>
-
 namespace duskhold {
 
 namespace {
-
-struct Discovery {
-    std::string_view flag;
-    std::string_view label;
-};
 
 constexpr Discovery locations[]{
     {"foundApartmentRoom", "How did you see this?"},
@@ -108,6 +101,7 @@ struct Kind {
     std::string_view picture;
 };
 
+// In the order of DiscoveryKind.
 constexpr Kind kinds[]{
     {locations, newLocationIconPath},
     {gear, newGearIconPath},
@@ -117,6 +111,10 @@ constexpr Kind kinds[]{
 };
 
 } // namespace
+
+std::span<const Discovery> discoveriesOf(DiscoveryKind kind) {
+    return kinds[static_cast<std::size_t>(kind)].discoveries;
+}
 
 std::optional<ChangeIcon> discoveryIcon(std::string_view flag) {
     for (const Kind& kind : kinds)

@@ -1,43 +1,14 @@
 #include "rules/ending/score.h"
 
 #include "base/number.h"
+#include "rules/changes/discoveries.h"
 #include "rules/session.h"
 
 #include <numeric>
-#include <span>
 
 namespace duskhold {
 
 namespace {
-
-constexpr std::string_view gearFlags[]{
-    "foundLockpicks",     "foundHairPins",     "foundElectronicLockpick",
-    "foundWireSnips",     "foundWaterBlade",   "foundTransmissionScrambler",
-    "foundRepairKit",     "foundWeldingKit",   "foundElectronicsKit",
-    "foundBinoculars",    "foundIRGoggles",    "foundExtendedEar",
-    "foundUSBFlashDrive", "foundTablet",       "foundRemoteUplink",
-    "foundCamouflage",    "foundStealthBoots", "foundThermalSuppressant",
-    "foundPistol",        "foundShotgun",      "foundAssaultRifle",
-    "foundBaseballBat",   "foundKatana",       "foundHammer",
-    "foundRadio",         "foundKeychain",     "foundBicycle",
-    "foundMotorcycle",    "foundFlashlight",   "foundBackpack",
-};
-
-constexpr std::string_view trainingFlags[]{
-    "foundTrainingMeditation",      "foundTrainingTargetPractice",
-    "foundTrainingTrainingDummy",   "foundTrainingLockSet",
-    "foundTrainingTiedZombie",      "foundTrainingLaptop",
-    "foundTrainingCityNet",         "foundTrainingScavenging",
-    "foundTrainingWeights",         "foundTrainingVR",
-    "foundTrainingBuildExplosives", "foundTrainingWaterPumpRoom",
-    "foundTrainingMasterLockSet",   "foundTrainingRepairKit",
-};
-
-constexpr std::string_view homeFlags[]{
-    "foundGenerator",    "foundMedicalCache", "foundCat",          "foundBed",       "foundPurifier",
-    "foundPlant",        "foundMP3Player",    "foundCookBook",     "foundGameJoy",   "foundCoffeeMachine",
-    "foundMassageChair", "foundCleanLinens",  "foundPottedGarden", "found3DPrinter",
-};
 
 struct GradeStep {
     double above;
@@ -54,26 +25,34 @@ struct Share {
     double part = 0;
     double whole = 0;
 
+    void count(bool isPart) {
+        part += isPart;
+        ++whole;
+    }
+
     double percent() const { return whole == 0 ? 0 : roundHalfUp(part / whole * 100); }
 };
 
-Share shareOfList(const Flags& events, std::span<const std::string_view> list) {
+Share shareFound(const Flags& events, std::initializer_list<DiscoveryKind> kinds) {
     Share share;
-    for (const std::string_view flag : list) {
-        share.part += events.isSet(flag);
-        ++share.whole;
-    }
+    for (const DiscoveryKind kind : kinds)
+        for (const Discovery& discovery : discoveriesOf(kind))
+            share.count(events.isSet(discovery.flag));
+    return share;
+}
+
+/// The bed counts too, though finding it is never announced.
+Share shareOfHome(const Flags& events) {
+    Share share = shareFound(events, {DiscoveryKind::HomeImprovement});
+    share.count(events.isSet("foundBed"));
     return share;
 }
 
 Share shareOfFamily(const Flags& events, std::string_view partOfName) {
     Share share;
-    for (const auto& [name, value] : events) {
-        if (name.find(partOfName) != std::string::npos) {
-            share.part += value.isSet();
-            ++share.whole;
-        }
-    }
+    for (const auto& [name, value] : events)
+        if (name.find(partOfName) != std::string::npos)
+            share.count(value.isSet());
     return share;
 }
 
@@ -116,9 +95,9 @@ FinalScore computeFinalScore(const SessionRecord& session, int endingID) {
     const Share virtue = shareOfFamily(session.events, "scoreBonus");
     const Share vice = shareOfFamily(session.events, "scorePenalty");
     FinalScore result{.explored = shareExplored(session).percent(),
-                      .gear = shareOfList(session.events, gearFlags).percent(),
-                      .training = shareOfList(session.events, trainingFlags).percent(),
-                      .home = shareOfList(session.events, homeFlags).percent(),
+                      .gear = shareFound(session.events, {DiscoveryKind::Gear, DiscoveryKind::Weapon}).percent(),
+                      .training = shareFound(session.events, {DiscoveryKind::Training}).percent(),
+                      .home = shareOfHome(session.events).percent(),
                       .overall = shareOfFamily(session.events, "").percent(),
                       .virtueRating = virtue.percent(),
                       .viceRating = vice.percent(),
