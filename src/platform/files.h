@@ -25,8 +25,4 @@ bool fileExists(const std::filesystem::path& file);
 /// The names in a folder, sorted; none when it is missing.
 std::vector<std::string> listFolder(const std::filesystem::path& folder);
 
-/// Whether a path from outside the program names something under whichever folder it is joined to: it is not empty,
-/// not absolute and never steps up.
-bool staysInsideFolder(std::string_view path);
-
 } // namespace duskhold::platform

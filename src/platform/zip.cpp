@@ -1,5 +1,6 @@
 #include "platform/zip.h"
 
+#include "base/path.h"
 #include "platform/c_handle.h"
 #include "platform/files.h"
 

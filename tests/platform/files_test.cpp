@@ -22,12 +22,5 @@ TEST(Files, KeepEveryByteAndLeaveNothingElseBehind) {
     EXPECT_THAT(listFolder(folder / "missing"), testing::IsEmpty());
 }
 
-TEST(Files, TellPathsThatLeaveTheirFolder) {
-    for (const auto& path : {"a.png"s, "images/a.png"s, "./a"s, "a..b/..c"s})
-        EXPECT_TRUE(staysInsideFolder(path)) << path;
-    for (const auto& path : {""s, "/etc/passwd"s, ".."s, "../a"s, "a/../../b"s, "a/.."s, "..\\a"s, "a\0b"s})
-        EXPECT_FALSE(staysInsideFolder(path)) << path;
-}
-
 } // namespace
 } // namespace duskhold::platform

@@ -1,6 +1,6 @@
 #include "engine/display/pictures.h"
 
-#include "platform/files.h"
+#include "base/path.h"
 
 #include <utility>
 
@@ -23,7 +23,7 @@ bool Picture::shrinks() const {
 }
 
 std::shared_ptr<Picture> Pictures::load(const std::string& file) {
-    if (!platform::staysInsideFolder(file))
+    if (!staysInsideFolder(file))
         return nullptr;
 
     std::optional<Bitmap> decoded;

@@ -1,7 +1,7 @@
 #include "rules/session/session_json.h"
 
 #include "base/number.h"
-#include "base/text.h"
+#include "base/path.h"
 #include "rules/session/session_fields.h"
 
 #include <fmt/core.h>
@@ -139,11 +139,6 @@ private:
     bool& wellFormed_;
 };
 
-bool staysInsideAssets(const std::string& path) {
-    const std::vector<std::string> steps = split(replaceAll(path, "\\", "/"), "/");
-    return !steps.empty() && !steps.front().empty() && std::ranges::find(steps, "..") == steps.end();
-}
-
 } // namespace
 
 Json encodeSession(const SessionRecord& session) {
@@ -197,7 +192,7 @@ std::optional<SessionRecord> decodeSession(const Json& stored) {
 
     if (!wellFormed || session.slot < 1 || session.slot > slotCount)
         return std::nullopt;
-    if (!staysInsideAssets(session.survivor.avatar))
+    if (!staysInsideFolder(session.survivor.avatar))
         session.survivor.avatar = unknownAvatar;
 
     // Reading a session that holds only what we know leaves just its empty sub-records behind.

@@ -1,6 +1,7 @@
 #include "vorlane/backend/content_packages.h"
 
 #include "base/number.h"
+#include "base/path.h"
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/zip.h"
@@ -117,7 +118,7 @@ bool ContentPackages::validateNewsOrCarouselContents(const std::string& id) cons
     for (const pugi::xml_node entry : index.document_element())
         for (const pugi::xml_node picture : entry.children("img"))
             if (const char* path = picture.child_value();
-                !platform::staysInsideFolder(path) || !fs::is_regular_file(folder / path, ignored))
+                !staysInsideFolder(path) || !fs::is_regular_file(folder / path, ignored))
                 return false;
     return true;
 }
