@@ -83,6 +83,8 @@ struct App::Modules {
     };
     Settings& settings = options.settings;
     Debugger debugger{settings, options.log};
+    Log debugPrint = [this](std::string_view line) { debugger.print(line); };
+    Log printToConsole = [this](std::string_view line) { debugger.printToConsole(line); };
     StepTimer stepTimer{options.log};
     StartUpLog boot{debugger, stepTimer};
 
@@ -99,14 +101,13 @@ struct App::Modules {
     GamePresenter presenter{game, callHome};
     Links links{settings, engine.desktop, debugger, callHome};
     LoadSave loadsave{options.documents, [this](const std::string& message) { debugger.printAndPop(message); },
-                      [this](std::string_view line) { debugger.print(line); }};
+                      debugPrint};
     Rules rules{loadGameData(game.assetReader()), random, presenter};
     SaveSlots saveSlots{loadsave};
     ScreenShaker shaker{engine.stage(), random};
 
     Step consoleSetUp = boot.begin("BOOTUP: Secret console setup...", logOnly);
     Console console{game};
-    Log printToConsole = [this](std::string_view line) { debugger.printToConsole(line); };
 
     Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
     GameMemory gameMemory{loadsave, printToConsole};
@@ -133,7 +134,7 @@ struct App::Modules {
     ConsentWalls walls{engine, settings, gameMemory, ads, services, privacy, transitions, printToConsole};
 
     Step widgets = boot.begin("BOOTUP: Setting up particles and widgets...");
-    Gui gui{engine, [this] { sounds.play(sounds.clickSound1); }, rules.play.specialOverlayNeeded};
+    Gui gui{engine, [this] { sounds.play(sounds.clickSound1); }, rules.play.specialOverlayNeeded, debugPrint};
 
     Step paths = boot.begin("BOOTUP: Setting up paths and globals...");
     Sounds sounds{engine.audio, random};

@@ -6,10 +6,11 @@
 
 namespace duskhold {
 
-Gui::Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded)
-    : playClick(std::move(playClickSound)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
-                                                      engine.audio.load(theme::file("snd_switch.mp3")),
-                                                      engine.audio.load(theme::file("snd_release.mp3"))},
+Gui::Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded, Log debugLog)
+    : playClick(std::move(playClickSound)),
+      log(std::move(debugLog)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
+                                          engine.audio.load(theme::file("snd_switch.mp3")),
+                                          engine.audio.load(theme::file("snd_release.mp3"))},
       engine_(engine), specialOverlayNeeded_(specialOverlayNeeded) {}
 
 Handle<Dialog> Gui::Confirm(ConfirmOptions options) {
@@ -17,6 +18,10 @@ Handle<Dialog> Gui::Confirm(ConfirmOptions options) {
         options.name = "AlertWin" + std::to_string(++dialogCount_);
     const auto page = specialOverlayNeeded_ ? JournalPage::Kind::Special : JournalPage::Kind::Plain;
     newestDialog_ = engine_.stage()->add<Dialog>(*this, std::move(options), page, shareDimLayer());
+
+    log("Window: # of modals=" + std::to_string(dimLayer_.use_count()));
+    if (dimLayer_.use_count() > 1)
+        log("NOT creating modal, one already exists!");
     return newestDialog_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "engine/audio.h"
 #include "engine/display/shapes.h"
 #include "gui/dialogs/confirm_options.h"
@@ -14,7 +15,7 @@ class Engine;
 class Gui {
 public:
     /// `specialOverlayNeeded` is read whenever a dialog is built, and picks its page.
-    Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded);
+    Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded, Log debugLog);
 
     /// Opens a modal dialog over everything on the stage and returns at once. It closes itself when it is answered.
     Handle<Dialog> Confirm(ConfirmOptions options);
@@ -24,6 +25,9 @@ public:
 
     /// The sound of every touch that ends on a widget.
     const std::function<void()> playClick;
+
+    /// Where the toolkit notes its dialogs coming and going.
+    const Log log;
 
     /// The theme's own sounds, which only its keyboard makes.
     struct {

@@ -18,10 +18,13 @@ namespace duskhold {
 
 namespace {
 
-constexpr FightErrors fightErrors{
+constexpr FightWording fightWording{
+    .logPrefix = "checker:checkEventCondition",
     .notANumber = "checkEventCondition: !ERROR! -> Fight value was not a number = ",
     .wrongPartCount = "checker:checkEventCondition:ByDifficulty: !!!ERROR!!!: Incorrect number of values in split "
                       "string for ByDifficulty combat, found ",
+    .missingPart =
+        "checker:checkEventCondition:ByDifficulty: !!!ERROR!!!: Delimited string results were nil! 1={0}, 2={1}",
     .badDifficulty = "checker:checkEventCondition:ByDifficulty: !!!ERROR!!!: Difficulty value was not easy, med, hard, "
                      "or appropriate number! Found: ",
 };
@@ -148,7 +151,7 @@ Checker::Verdict Checker::passesCombat(const std::string& item, const std::strin
     if (item != "ByTemplate" && item != "ByDifficulty")
         return error("PassesCombat recognized, but invalid type provided = " + item);
 
-    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightErrors};
+    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightWording};
     const bool started = item == "ByTemplate" ? fight.byTemplate(value) : fight.byDifficulty(value);
     return {started ? CheckResult::Combat : CheckResult::Failed};
 }

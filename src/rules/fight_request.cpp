@@ -23,9 +23,29 @@ std::optional<int> stepsAboveBase(std::string_view level) {
     return std::nullopt;
 }
 
-bool refuse(Presenter& presenter, std::string_view complaint, std::string_view found) {
+bool refuse(Presenter& presenter, std::string_view complaint, std::string_view found = "") {
     presenter.printAndPop(fmt::format("{}{}", complaint, found));
     return false;
+}
+
+/// Nothing, once it has been reported, for a difficulty that gives none.
+std::optional<double> budgetFor(const FightRequest& request, std::string_view difficulty) {
+    if (!stepsAboveBase(difficulty)) {
+        if (const auto budget = parseNumber(difficulty); budget > 0)
+            return budget;
+        refuse(request.presenter, request.wording.badDifficulty, difficulty);
+        return std::nullopt;
+    }
+
+    const int area = request.exploreAreaID;
+    if (const auto base = determineDifficulty("medium", area))
+        request.presenter.print(fmt::format("common:determineDifficulty: Generating difficulty based on level ({}), "
+                                            "location ({}), and base difficulty for this area ({})",
+                                            difficulty, area, numberText(*base)));
+    else
+        refuse(request.presenter,
+               "common:determineDifficulty: !!!ERROR!!!: No base difficulty for location: ", std::to_string(area));
+    return determineDifficulty(difficulty, area);
 }
 
 void handOver(const FightRequest& request, CombatStartType type, double startValue) {
@@ -40,7 +60,7 @@ void handOver(const FightRequest& request, CombatStartType type, double startVal
 bool FightRequest::byTemplate(std::string_view value) const {
     const auto number = parseNumber(value);
     if (!number)
-        return refuse(presenter, errors.notANumber, value);
+        return refuse(presenter, wording.notANumber, value);
     handOver(*this, CombatStartType::Template, *number);
     return true;
 }
@@ -48,22 +68,20 @@ bool FightRequest::byTemplate(std::string_view value) const {
 bool FightRequest::byDifficulty(std::string_view value) const {
     const std::vector<std::string> parts = split(value, "|");
     if (parts.size() != 2)
-        return refuse(presenter, errors.wrongPartCount, std::to_string(parts.size()));
+        return refuse(presenter, wording.wrongPartCount, std::to_string(parts.size()));
+    const std::string& cap = parts[0];
     const std::string& difficulty = parts[1];
-    presenter.print(
-        fmt::format("ByDifficulty: LevelCap={}, Difficulty={}, location ({})", parts[0], difficulty, exploreAreaID));
+    if (cap.empty() || difficulty.empty())
+        return refuse(presenter, fmt::format(fmt::runtime(wording.missingPart), cap, difficulty));
+    presenter.printTable(parts);
+    presenter.print(fmt::format("{}:ByDifficulty: LevelCap={}, Difficulty={}", wording.logPrefix, cap, difficulty));
 
-    const auto levelCap = parseNumber(parts[0]);
+    const auto levelCap = parseNumber(cap);
     if (!levelCap)
-        return refuse(presenter, errors.notANumber, parts[0]);
-
-    const bool isWord = stepsAboveBase(difficulty).has_value();
-    const auto budget = isWord ? determineDifficulty(difficulty, exploreAreaID) : parseNumber(difficulty);
-    if (isWord && !budget)
-        return refuse(presenter, "common:determineDifficulty: !!!ERROR!!!: No base difficulty for location: ",
-                      std::to_string(exploreAreaID));
-    if (!isWord && budget.value_or(0) <= 0)
-        return refuse(presenter, errors.badDifficulty, difficulty);
+        return refuse(presenter, wording.notANumber, cap);
+    const auto budget = budgetFor(*this, difficulty);
+    if (!budget)
+        return false;
 
     handOff.combatEndValue = *budget;
     handOver(*this, CombatStartType::Generated, *levelCap);

@@ -11,10 +11,13 @@ namespace duskhold {
 class Presenter;
 struct CombatHandOff;
 
-/// Changes and conditions word their complaints about a fight's value differently. Each is followed by what was found.
-struct FightErrors {
+/// Changes and conditions word what they say about a fight's value differently. All but `missingPart` are followed by
+/// what was found.
+struct FightWording {
+    std::string_view logPrefix;
     std::string_view notANumber;
     std::string_view wrongPartCount;
+    std::string_view missingPart; ///< May name the parts as "{0}" and "{1}".
     std::string_view badDifficulty;
 };
 
@@ -23,7 +26,7 @@ struct FightRequest {
     CombatHandOff& handOff;
     Presenter& presenter;
     int exploreAreaID;
-    FightErrors errors;
+    FightWording wording;
 
     /// `value` is a template's number. Both are false, and leave the hand-off as it was, after reporting a bad value.
     bool byTemplate(std::string_view value) const;

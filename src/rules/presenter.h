@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace duskhold {
 
@@ -30,6 +31,9 @@ public:
 
     /// A line of the debug log.
     virtual void print(std::string_view line) = 0;
+
+    /// A list in the debug log, an entry to a line.
+    virtual void printTable(const std::vector<std::string>& list) = 0;
 
     /// The error dialog.
     virtual void printAndPop(std::string_view message) = 0;

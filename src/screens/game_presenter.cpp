@@ -10,12 +10,18 @@
 #include "shell/settings.h"
 #include "shell/transitions.h"
 
+#include <nlohmann/json.hpp>
+
 namespace duskhold {
 
 GamePresenter::GamePresenter(Game& game, CallHome callHome) : game_(game), callHome_(std::move(callHome)) {}
 
 void GamePresenter::print(std::string_view line) {
     game_.debugger.print(line);
+}
+
+void GamePresenter::printTable(const std::vector<std::string>& list) {
+    game_.debugger.printTable(list);
 }
 
 void GamePresenter::printAndPop(std::string_view message) {
@@ -54,9 +60,19 @@ void GamePresenter::reportMilestone(std::string_view day) {
 }
 
 void GamePresenter::showBroadcast(const Broadcast& broadcast) {
-    // On the overlay it stays above whatever dialog or scene comes after it.
+    // On the overlay it stays above whatever dialog or scene comes after it; the timers lift it over the rest.
     const auto overlay = game_.engine.overlay();
-    overlay->after(50ms, [this, overlay, broadcast] { radioModal_ = overlay->add<RadioPanel>(broadcast); });
+    overlay->after(50ms,
+                   [this, overlay, broadcast] { radioModal_ = overlay->add<RadioPanel>(broadcast, game_.debugger); });
+    for (const Millis delay : {100ms, 200ms, 400ms, 800ms, 2000ms})
+        overlay->after(delay, [this] { bringRadioToFront(); });
+}
+
+void GamePresenter::bringRadioToFront() {
+    if (!radioModal_)
+        return print("Radio modal does NOT exist, must have been closed quickly, ignore!");
+    print("Radio modal exists, bring it to front!");
+    radioModal_->toFront();
 }
 
 void GamePresenter::confirm(const Confirmation& question, std::function<void()> onAccept) {

@@ -14,6 +14,7 @@ public:
     GamePresenter(Game& game, CallHome callHome);
 
     void print(std::string_view line) override;
+    void printTable(const std::vector<std::string>& list) override;
     void printAndPop(std::string_view message) override;
     void printMessage(std::string_view text, NoticeColor color) override;
     bool isTesting() const override;
@@ -26,6 +27,8 @@ public:
     void confirm(const Confirmation& question, std::function<void()> onAccept) override;
 
 private:
+    void bringRadioToFront();
+
     Game& game_;
     CallHome callHome_;
     Owned<Group> radioModal_;

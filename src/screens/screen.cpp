@@ -7,13 +7,13 @@
 
 namespace duskhold {
 
-Screen::Screen(Game& theGame, Handle<Group> theView, std::string title)
-    : game(theGame), view(std::move(theView)), title_(std::move(title)) {
+Screen::Screen(Game& theGame, Handle<Group> theView, std::string title, std::string_view lastStep)
+    : game(theGame), view(std::move(theView)), title_(std::move(title)), lastStep_(lastStep) {
     log("CREATE");
 }
 
 Screen::~Screen() {
-    log("DESTROY");
+    log(lastStep_);
 }
 
 void Screen::show(Phase phase) {
@@ -31,6 +31,11 @@ void Screen::hide(Phase phase) {
     log("HIDE");
     onHide();
     topBar = {};
+}
+
+void Screen::onHide() {
+    game.debugger.print("cleanVirtuals: Attempting to clean virtuals");
+    cleanVirtuals(*view);
 }
 
 void Screen::gotoScene(std::string name, Transition transition) const {

@@ -20,14 +20,14 @@ public:
     void hide(Phase phase) final;
 
 protected:
-    /// The title names the screen in the debug log.
-    Screen(Game& theGame, Handle<Group> theView, std::string title);
+    /// The title names the screen in the debug log, and `lastStep` its end.
+    Screen(Game& theGame, Handle<Group> theView, std::string title, std::string_view lastStep = "DESTROY");
 
     /// After the transition in.
     virtual void onShow() {}
 
     /// Before the transition out. An override decides for itself what becomes of the widgets.
-    virtual void onHide() { cleanVirtuals(*view); }
+    virtual void onHide();
 
     /// Whether the scenes that were left stay alive behind this one.
     virtual bool keepsHiddenScenes() const { return false; }
@@ -51,6 +51,7 @@ private:
     void log(std::string_view step) const;
 
     std::string title_;
+    std::string_view lastStep_;
 };
 
 } // namespace duskhold

@@ -2,6 +2,9 @@
 
 #include "shell/settings.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 namespace duskhold {
@@ -20,6 +23,25 @@ void appendLine(std::string& buffer, std::string_view line, std::size_t cap) {
         buffer.erase(0, buffer.size() - (cap - headroom));
 }
 
+std::string identityOf(const nlohmann::json& table) {
+    return fmt::format("table: {}", fmt::ptr(&table));
+}
+
+void logEntries(const Log& log, const nlohmann::json& table, const std::string& indent) {
+    int position = 0;
+    for (const auto& [name, value] : table.items()) {
+        const std::string key = table.is_array() ? std::to_string(++position) : name;
+        const std::string label = fmt::format("{}[{}] => ", indent, key);
+        if (value.is_structured()) {
+            log(label + identityOf(table) + " {");
+            logEntries(log, value, indent + std::string(key.size() + 8, ' '));
+            log(indent + std::string(key.size() + 6, ' ') + "}");
+        } else {
+            log(label + (value.is_string() ? '"' + value.get<std::string>() + '"' : value.dump()));
+        }
+    }
+}
+
 } // namespace
 
 Debugger::Debugger(const Settings& settings, Log log)
@@ -28,6 +50,20 @@ Debugger::Debugger(const Settings& settings, Log log)
 void Debugger::print(std::string_view message) const {
     if (settings_.isDebug)
         log_(message);
+}
+
+void Debugger::printTable(const nlohmann::json& value) const {
+    if (!settings_.isDebug)
+        return;
+    const std::string indent = "  ";
+    if (value.is_structured()) {
+        log_(identityOf(value) + " {");
+        logEntries(log_, value, indent);
+        log_("}");
+    } else {
+        log_(indent + (value.is_string() ? value.get<std::string>() : value.dump()));
+    }
+    log_("");
 }
 
 void Debugger::printToConsole(std::string_view message) {

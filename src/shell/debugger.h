@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ public:
 
     /// Writes to the log in debug mode only.
     void print(std::string_view message) const;
+
+    /// Writes a value, or a tree of them with an entry to a line, in debug mode only. Lists count from 1.
+    void printTable(const nlohmann::json& value) const;
 
     /// Writes to the log in every mode.
     void printToLog(std::string_view message) const { log_(message); }

@@ -33,6 +33,8 @@ void Links::sendUserToMarket() const {
 }
 
 void Links::postToFacebook(const SessionRecord& session, double virtueRating, double viceRating) const {
+    // A desktop has no share pop-up, so the web page is the only way.
+    debugger_.print("common:postToFacebook: Does social plugin exist?: false");
     const auto title = fmt::format("I just got the {} ending on Duskhold!", session.stats.ending);
     const auto summary = fmt::format(
         "{} survived {} days, and finished with a final score of {} and a final grade of {}.  There were {} days left."

@@ -19,7 +19,7 @@ protected:
 
     int clicks = 0;
     bool specialPage = false;
-    Gui gui{engine, [this] { ++clicks; }, specialPage};
+    Gui gui{engine, [this] { ++clicks; }, specialPage, [](std::string_view) {}};
 };
 
 } // namespace duskhold

@@ -97,6 +97,7 @@ TEST(Changer, ARefusedRecordIsReportedAndChangesNothing) {
         {{"ByTemplate", "boss"}, "not a number: boss"},
         {{"ByDifficulty", "3"}, "wasn't 2, was 1"},
         {{"ByDifficulty", "3|hard|x"}, "wasn't 2, was 3"},
+        {{"ByDifficulty", "|hard"}, "results were nil!2"},
         {{"ByDifficulty", "3|extreme"}, "Found: extreme"},
         {{"ByDifficulty", "3|0"}, "Found: 0"},
         {{"EndGame", 0}, "wasn't from 1-8, was: 0"},

@@ -104,6 +104,7 @@ TEST(Checker, BadDataIsReportedAndFailsUnlessItIsOnlyASound) {
         {{"ChallengeSkill", "supplies", "1"}, "ChallengeSkill.Item was not recognized = supplies"},
         {{"CheckEvent", "foundNothing", "false"}, "events.foundNothing' was NULL in memory"},
         {{"PassesCombat", "ByLuck", "1"}, "invalid type provided = ByLuck"},
+        {{"PassesCombat", "ByDifficulty", "2|"}, "results were nil! 1=2, 2="},
         {{"PassesCombat", "ByDifficulty", "2|0"}, "appropriate number! Found: 0"},
         {{"PassesCombat", "ByTemplate", "1"}, "condition to view", Failed, CheckType::View},
         {{"PlaySound", "x", "unknown"}, "No global/main for sound: unknown", Passed},

@@ -2,11 +2,13 @@
 #include "shell/settings.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace duskhold {
 namespace {
 
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 struct DebuggerTest : testing::Test {
     Settings settings;
@@ -27,6 +29,17 @@ TEST_F(DebuggerTest, OnlyConsoleLinesAndErrorDialogsGetThroughOutsideDebugMode) 
     EXPECT_THAT(lines, ElementsAre("news", "detail", "error", "news"));
     EXPECT_THAT(errors, ElementsAre("early", "error", "error"));
     EXPECT_EQ(debugger.debugMessages(), "DUSKHOLD DEBUG\n=============\n\nnews\nnews");
+}
+
+TEST_F(DebuggerTest, ATableIsDumpedAnEntryToALineInDebugModeOnly) {
+    const auto table = nlohmann::json::parse(R"({"ab": ["x", 2], "c": true})");
+    debugger.printTable(table);
+    settings.isDebug = true;
+    debugger.printTable(table);
+    debugger.printTable("plain");
+    EXPECT_THAT(lines,
+                ElementsAre(MatchesRegex("table: .+ [{]"), "  [ab] => " + lines.at(0), "            [1] => \"x\"",
+                            "            [2] => 2", "          }", "  [c] => true", "}", "", "  plain", ""));
 }
 
 TEST_F(DebuggerTest, ABufferPastItsCapKeepsItsTail) {

@@ -16,6 +16,7 @@ struct RecordingPresenter : Presenter {
     };
 
     void print(std::string_view line) override { log.emplace_back(line); }
+    void printTable(const std::vector<std::string>& list) override { log.insert(log.end(), list.begin(), list.end()); }
     void printAndPop(std::string_view message) override { errors.emplace_back(message); }
     void printMessage(std::string_view text, NoticeColor color) override {
         notices.push_back({std::string(text), color});

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "gui/dialogs/icon_grid.h"
+#include "gui/gui.h"
 #include "gui/text/text_scroller.h"
 #include "gui/theme.h"
 #include "gui/widgets/button.h"
@@ -105,6 +106,8 @@ Handle<Group> Dialog::addButtons(Group& window, double width) {
 void Dialog::answer(int button) {
     if (options_.onRelease)
         options_.onRelease(button);
+    gui_.log("DestroyWindow:");
+    gui_.log("Was modal, need to destroy fader");
     remove();
 }
 

@@ -13,7 +13,8 @@ std::string wrap(std::string_view paragraph, double limit) {
     for (std::size_t gap = 0; gap < paragraph.size();) {
         const auto word = std::min(paragraph.find_first_not_of(whiteSpace, gap), paragraph.size());
         const auto end = std::min(paragraph.find_first_of(whiteSpace, word), paragraph.size());
-        const bool breaks = gap < word && word<end&& static_cast<double>(end - lineStart)> limit;
+        const bool overflows = static_cast<double>(end - lineStart) > limit;
+        const bool breaks = overflows && gap < word && word < end;
         if (breaks)
             lineStart = word;
         wrapped.append(breaks ? "\n" : paragraph.substr(gap, word - gap)).append(paragraph.substr(word, end - word));

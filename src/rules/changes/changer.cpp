@@ -17,9 +17,11 @@ namespace duskhold {
 
 namespace {
 
-constexpr FightErrors fightErrors{
+constexpr FightWording fightWording{
+    .logPrefix = "makeChange",
     .notANumber = "makeChange: !!!ERROR!!! -> Fight value was not a number: ",
     .wrongPartCount = "makeChange: !!!ERROR: Delimited string on generated combat wasn't 2, was ",
+    .missingPart = "makeChange: !!!ERROR: Delimited string results were nil!2",
     .badDifficulty =
         "checkEventCondition: !!!ERROR!!!: Difficulty value was not easy, med, hard, or appropriate number! Found: ",
 };
@@ -44,7 +46,7 @@ bool Changer::makeChange(const ChangeRecord& record) {
         return changeQuantity(item, *amount);
     }
 
-    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightErrors};
+    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightWording};
     if (item == "ByTemplate")
         return fight.byTemplate(change.text());
     if (item == "ByDifficulty")

@@ -10,6 +10,7 @@
 #include "shell/transitions.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace duskhold {
 namespace {
@@ -28,7 +29,9 @@ Box cellBox(const Metrics& metrics, int row, int column) {
 
 } // namespace
 
-CombatLauncher::CombatLauncher(Engine& engine, Game& game) : Group(engine), game_(game), keyboard_(add<Keyboard>()) {
+CombatLauncher::CombatLauncher(Engine& engine, Game& game)
+    : Group(engine), game_(game),
+      keyboard_(add<Keyboard>([&game](std::string_view character) { game.debugger.print(character); })) {
     game.rules.handOff.combatStartType = CombatStartType::Debug;
     game.rules.handOff.combatStartValue = 1;
 
@@ -73,6 +76,11 @@ Handle<Text> CombatLauncher::addField(int row, int column) {
 }
 
 void CombatLauncher::launch(CombatStartType type, const std::vector<Field>& fields) {
+    auto typed = nlohmann::json::object();
+    for (const Field& field : fields)
+        typed[field.label] = field.text->text();
+    game_.debugger.printTable(typed);
+
     bool errorFound = false;
     const auto refuse = [&](std::string_view fault, const Field& field) {
         game_.debugger.printAndPop(

@@ -54,7 +54,7 @@ void onRelease(DisplayObject& object, std::function<void()> action) {
 
 } // namespace
 
-Keyboard::Keyboard(Engine& engine) : Group(engine) {
+Keyboard::Keyboard(Engine& engine, Log log) : Group(engine), log_(std::move(log)) {
     const Box screen = engine.metrics.actualArea();
     add<Rect>(Box{screen.x, band.y, screen.width, band.height}, backdropColor)->swallowTouches();
     alpha_ = addPage({row("QWERTYUIOP"), row("ASDFGHJKL"),
@@ -69,7 +69,7 @@ Keyboard::Keyboard(Engine& engine) : Group(engine) {
 
 Handle<Group> Keyboard::addPage(const std::vector<Row>& rows) {
     auto page = add<Group>();
-    double top = band.y + 3.5 * padding;
+    double top = band.y + 2 * padding;
     for (const Row& keys : rows) {
         auto line = page->add<Group>();
         double left = 0;
@@ -124,10 +124,15 @@ void Keyboard::strike(const KeyRecord& key) {
         return;
     case Action::Enter: hide(); return write("");
     case Action::Backspace: dropLastCharacter(buffer_); break;
-    case Action::Space: buffer_ += ' '; break;
-    case Action::Input: buffer_ += isShifted_ ? key.label : toLower(key.label); break;
+    case Action::Space: type(" "); break;
+    case Action::Input: type(isShifted_ ? key.label : toLower(key.label)); break;
     }
     write(cursor);
+}
+
+void Keyboard::type(const std::string& character) {
+    buffer_ += character;
+    log_(character);
 }
 
 void Keyboard::write(std::string_view ending) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "engine/display/group.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -10,7 +11,8 @@ namespace duskhold {
 /// screen while one is being edited, and mirrors its buffer there, followed by a cursor.
 class Keyboard : public Group {
 public:
-    explicit Keyboard(Engine& engine);
+    /// Each character typed goes to the log.
+    Keyboard(Engine& engine, Log log);
 
     /// A touch that ends on `target` starts editing `text`.
     void registerInput(DisplayObject& target, Handle<Text> text);
@@ -24,9 +26,11 @@ private:
     Handle<Group> addPage(const std::vector<std::vector<KeyRecord>>& rows);
     void addKey(Group& page, const KeyRecord& key, Box box);
     void strike(const KeyRecord& key);
+    void type(const std::string& character);
     void edit(Handle<Text> text);
     void write(std::string_view ending);
 
+    Log log_;
     Handle<Group> alpha_;
     Handle<Group> symbol_;
     Handle<Rect> shiftKey_;

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "gui/style.h"
 #include "rules/presenter.h"
+#include "shell/debugger.h"
 #include "shell/furniture/placement.h"
 
 namespace duskhold {
@@ -15,7 +16,7 @@ constexpr Size speakerCloth{600, 320};
 
 } // namespace
 
-RadioPanel::RadioPanel(Engine& engine, const Broadcast& broadcast) : Group(engine) {
+RadioPanel::RadioPanel(Engine& engine, const Broadcast& broadcast, const Debugger& debugger) : Group(engine) {
     const Box screen = engine.metrics.actualArea();
     add<Image>(modalBackdropPath, Size{1.3 * screen.width, 1.3 * screen.height})->alpha = 0.7;
     add<Image>(imagePath("image_modal_radio.jpg"), panelSize);
@@ -26,6 +27,7 @@ RadioPanel::RadioPanel(Engine& engine, const Broadcast& broadcast) : Group(engin
     title->squeezeTo(titleWidth);
 
     auto speech = add<Text>(broadcast.text, TextStyle{.font = fontmenu, .size = 25, .width = speakerCloth.width});
+    speech->y = -15;
     while (speech->size().height > speakerCloth.height)
         speech->setFontSize(speech->style().size - 1);
 
@@ -33,7 +35,8 @@ RadioPanel::RadioPanel(Engine& engine, const Broadcast& broadcast) : Group(engin
         add<Text>("Put the radio away",
                   TextStyle{.font = fontmenu, .size = 40, .width = 0.9 * panelSize.width, .align = Align::Right});
     close->moveTo({-5, 225});
-    close->onTouch = [this](const Touch&) {
+    close->onTouch = [this, &debugger](const Touch&) {
+        debugger.print("Radio modal exists, killing it!");
         remove();
         return true;
     };
