@@ -17,8 +17,12 @@ Screen::~Screen() {
 }
 
 void Screen::show(Phase phase) {
-    if (phase != Phase::Did)
+    if (phase == Phase::Will) {
+        // A bar goes over all that the constructor added after it, and one that waited out a fight is out of date.
+        if (topBar)
+            refreshStatusBar();
         return;
+    }
     log("SHOW");
     onShow();
     if (!keepsHiddenScenes())
@@ -30,7 +34,6 @@ void Screen::hide(Phase phase) {
         return;
     log("HIDE");
     onHide();
-    topBar = {};
 }
 
 void Screen::onHide() {
@@ -55,7 +58,8 @@ void Screen::refreshStatusBar() {
     if (topBar)
         topBar->refresh(game.session());
     else
-        topBar = game.common.createTopStatusBar(game.session());
+        topBar = game.common.createTopStatusBar(game.session(), *view);
+    topBar->toFront();
 }
 
 void Screen::log(std::string_view step) const {

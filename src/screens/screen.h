@@ -11,7 +11,7 @@ namespace duskhold {
 class Image;
 
 /// What the game's scenes have in common. A screen builds its display in its constructor and starts in `onShow`. Its
-/// status bar and its widgets go as it hides, and the rest when the next screen has shown.
+/// widgets go as it hides, and the rest when the next screen has shown.
 class Screen : public Scene {
 public:
     ~Screen() override;
@@ -45,7 +45,7 @@ protected:
 
     Game& game;
     const Handle<Group> view;
-    Owned<StatusBar> topBar;
+    Handle<StatusBar> topBar;
 
 private:
     void log(std::string_view step) const;

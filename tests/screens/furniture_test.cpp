@@ -32,6 +32,18 @@ TEST_F(Furniture, TheStatusBarRoundsDownAndCountsDaysLeftOnlyOnceTheyAreKnown) {
     EXPECT_FALSE(driver->sees("Day 0."));
 }
 
+TEST_F(Furniture, TheStatusBarFadesWithItsScene) {
+    enter("scene_home");
+    session().supplies = 77;
+    game().engine.scenes().gotoScene("scene_status", {Transition::Effect::Fade, 1s});
+    driver->wait(250ms);
+    EXPECT_TRUE(driver->sees("10/200"));
+    EXPECT_FALSE(driver->sees("77/200"));
+    driver->wait(500ms);
+    EXPECT_FALSE(driver->sees("10/200"));
+    EXPECT_TRUE(driver->sees("77/200"));
+}
+
 TEST_F(Furniture, TheBackButtonIsDeafAtFirst) {
     game().engine.scenes().gotoScene("scene_home", {Transition::Effect::Fade, 1ms});
     driver->waitForScene("scene_home");

@@ -10,11 +10,8 @@ namespace duskhold {
 Common::Common(Engine& engine, Gui& gui, MusicManager& musicManager, const Transitions& transitions)
     : engine_(engine), gui_(gui), musicManager_(musicManager), transitions_(transitions) {}
 
-Owned<StatusBar> Common::createTopStatusBar(const SessionRecord& session) {
-    constexpr std::size_t justOverTheScenes = 1;
-    auto bar = engine_.stage()->add<StatusBar>(session);
-    engine_.stage()->insert(bar, justOverTheScenes);
-    return bar;
+Handle<StatusBar> Common::createTopStatusBar(const SessionRecord& session, Group& view) {
+    return view.add<StatusBar>(session);
 }
 
 Box Common::cornerButtonBox(int placeFromRight) const {

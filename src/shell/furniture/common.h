@@ -20,8 +20,8 @@ class Common {
 public:
     Common(Engine& engine, Gui& gui, MusicManager& musicManager, const Transitions& transitions);
 
-    /// A bar over every scene and under every dialog. It goes when its owner drops it.
-    [[nodiscard]] Owned<StatusBar> createTopStatusBar(const SessionRecord& session);
+    /// Adds the bar to a scene's view, so that it fades in and out with the scene.
+    Handle<StatusBar> createTopStatusBar(const SessionRecord& session, Group& view);
 
     /// Adds "ButtonReturn" in the top right corner, in place of any the group has. It is deaf for its first 100 ms.
     /// Its `onPress` is the caller's to set.
