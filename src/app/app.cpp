@@ -84,6 +84,7 @@ struct App::Modules {
     Settings& settings = options.settings;
     Debugger debugger{settings, options.log};
     Log debugPrint = [this](std::string_view line) { debugger.print(line); };
+    Log printAndPop = [this](std::string_view message) { debugger.printAndPop(message); };
     Log printToConsole = [this](std::string_view line) { debugger.printToConsole(line); };
     StepTimer stepTimer{options.log};
     StartUpLog boot{debugger, stepTimer};
@@ -100,8 +101,7 @@ struct App::Modules {
     CallHome callHome = [this](auto primary, auto secondary) { backend.callHome(primary, secondary); };
     GamePresenter presenter{game, callHome};
     Links links{settings, engine.desktop, debugger, callHome};
-    LoadSave loadsave{options.documents, [this](const std::string& message) { debugger.printAndPop(message); },
-                      debugPrint};
+    LoadSave loadsave{options.documents, printAndPop, debugPrint};
     Rules rules{loadGameData(game.assetReader()), random, presenter};
     SaveSlots saveSlots{loadsave};
     ScreenShaker shaker{engine.stage(), random};
@@ -166,7 +166,7 @@ void App::Modules::start() {
         console.adOverlay().startDebugAdsText();
 
     debugger.setErrorDialog([this](std::string_view message) { showError(message); });
-    reportDataProblems(rules.data, presenter);
+    reportDataProblems(rules.data, printAndPop);
 }
 
 void App::Modules::showError(std::string_view message) {

@@ -29,7 +29,4 @@ struct Rules {
     Presets presets;
 };
 
-/// Shows what could not be read of the data files in one error dialog. Does nothing when all was well.
-void reportDataProblems(const GameData& data, Presenter& presenter);
-
 } // namespace duskhold

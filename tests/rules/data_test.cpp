@@ -1,5 +1,8 @@
+#include "base/text.h"
 #include "platform/files.h"
 #include "rules/generator/session_builder.h"
+#include "rules/generator/session_layout.h"
+#include "rules/generator/session_listing.h"
 #include "rules/generator/validator.h"
 #include "rules/rules_fixture.h"
 #include "support/folders.h"
@@ -51,7 +54,7 @@ TEST(GameData, AnEventsKindIsANumberButItsLocationIsASpelling) {
 
 TEST(GameData, MissingFilesMakeOneDialogAndTheGameGoesOn) {
     RulesInPlay game(loadGameData([](std::string_view) { return std::nullopt; }));
-    reportDataProblems(game.rules.data, game.presenter);
+    reportDataProblems(game.rules.data, std::bind_front(&Presenter::printAndPop, &game.presenter));
 
     EXPECT_THAT(game.presenter.errors, ElementsAre(HasSubstr("data/Event.xml: the file cannot be read")));
     EXPECT_EQ(game.session().daysLeft, 180);
@@ -84,16 +87,35 @@ TEST(SessionBuilder, ListsEachFlagOnceWhereItIsFirstNamedAndWritesWhatItCan) {
             <ChangeOnSuccess><COSItm>scoreBonusKind</COSItm><COSMod>true</COSMod></ChangeOnSuccess>
         </EventOption>)"}});
     Files written;
-    const TextWriter write = [&](std::string_view name, std::string_view text) {
-        return name != "sessionVars.txt" && written.emplace(name, text).second;
+    const auto write = [&](const std::filesystem::path& file, std::string_view text) {
+        return file != "sessionVars.txt" && written.emplace(file, text).second;
     };
-    RecordingPresenter presenter;
-    createSessionList(read, write, presenter);
+    std::vector<std::string> log;
+    const Log print = [&](std::string_view line) { log.emplace_back(line); };
+    Random random(1);
+    SessionBuilder{.read = read, .write = write, .print = print, .printAndPop = print}.createSessionList(random);
 
+    EXPECT_THAT(log, testing::IsSupersetOf({"SessionBuilder: New event found, adding: foundRadio",
+                                            "SessionBuilder: Event already exists, not adding: foundRadio",
+                                            "SessionBuilder: Failure to open file!"}));
     EXPECT_EQ(written["sessionVarsDebug.txt"], "\ncanViewExplore\ncanViewSave\nfoundRadio\ncompleted12\nviewed21\ndoorO"
                                                "pen\nscoreBonusKind\ncompleted13\nviewed13\nhasKey");
     EXPECT_EQ(written["sessionVarsErrors.txt"],
               "\nValidation error: Encounter ID#12 COMPLETED and VIEWED flag's are not similar! Was: 12\\21");
+}
+
+TEST(SessionBuilder, ListsTheDefaultsInTheOrderOfTheDataAndDrawsOnlyTheTestersNumbers) {
+    const SessionLayout layout{.locationKeys = {"zoo", "attic"}, .flags = {"viewed1", "completed1"}};
+    Random random(1);
+    const auto first = split(sessionListing(layout, random), "generateDebugSession");
+    const auto second = split(sessionListing(layout, random), "generateDebugSession");
+
+    EXPECT_THAT(first.at(0), testing::ContainsRegex("slot = 0;.*\"Hammer\";.*zoo = 0;.*attic = 0;.*viewed1 = false;.*"
+                                                    "completed1 = false;.*maxSuppliesLevel = 200;.*melee = 15;"));
+    EXPECT_THAT(first.at(1), testing::ContainsRegex("slot = 3;.*knowDaysLeft = true;.*viewed1 = true;.*melee = 25;.*"
+                                                    "maxSuppliesLevel = 200;"));
+    EXPECT_EQ(first[0], second.at(0));
+    EXPECT_NE(first[1], second.at(1));
 }
 
 TEST(Validator, FindsEachKindOfMistake) {

@@ -182,6 +182,20 @@ GameData loadGameData(const AssetReader& read, FaultyRows faultyRows) {
     return data;
 }
 
+void reportDataProblems(const GameData& data, const Log& printAndPop) {
+    // One slip of a search-and-replace can break every row; the dialog should still fit the screen.
+    constexpr std::size_t mostShown = 6;
+    if (data.problems.empty())
+        return;
+
+    std::string message = "Some of the game's data could not be read.\n";
+    for (std::size_t i = 0; i < std::min(data.problems.size(), mostShown); ++i)
+        message += "\n" + data.problems[i];
+    if (data.problems.size() > mostShown)
+        message += fmt::format("\n...and {} more.", data.problems.size() - mostShown);
+    printAndPop(message);
+}
+
 const Location* GameData::findLocation(int locationID) const {
     const auto found = std::ranges::find(locations, locationID, &Location::LocationID);
     return found == locations.end() ? nullptr : &*found;

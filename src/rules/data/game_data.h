@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "rules/data/records.h"
 
 #include <functional>
@@ -36,5 +37,8 @@ using AssetReader = std::function<std::optional<std::string>(std::string_view pa
 enum class FaultyRows { Drop, Keep };
 
 GameData loadGameData(const AssetReader& read, FaultyRows faultyRows = FaultyRows::Drop);
+
+/// Shows what could not be read of the data files in one error dialog. Does nothing when all was well.
+void reportDataProblems(const GameData& data, const Log& printAndPop);
 
 } // namespace duskhold

@@ -1,35 +1,28 @@
 #include "rules/generator/session_builder.h"
 
+#include "rules/generator/session_layout.h"
+#include "rules/generator/session_listing.h"
 #include "rules/generator/validator.h"
-#include "rules/presenter.h"
-#include "rules/rules.h"
-#include "rules/session/session_defaults.h"
-#include "rules/session/session_json.h"
-
-#include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 namespace duskhold {
 
-namespace {
+std::vector<std::string> SessionBuilder::createSessionList(Random& random) const {
+    const std::string listingFile = folder / "sessionVars.txt";
+    const std::string reportFile = folder / "sessionVarsErrors.txt";
+    const std::string flagFile = folder / "sessionVarsDebug.txt";
+    print("SessionBuilder: Creating session list at: " + listingFile);
+    print("SessionBuilder: Creating session list error report at: " + reportFile);
 
-std::string sessionsText(const SessionLayout& layout) {
-    const nlohmann::json sessions{{"instantiateSession", encodeSession(freshSession(layout))},
-                                  {"generateDebugSession", encodeSession(testersSession(layout))}};
-    return sessions.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-} // namespace
-
-void createSessionList(const AssetReader& read, const TextWriter& write, Presenter& presenter) {
     const GameData data = loadGameData(read, FaultyRows::Keep);
-    const SessionLayout layout = deriveSessionLayout(data);
-    reportDataProblems(data, presenter);
+    reportDataProblems(data, printAndPop);
+    const SessionLayout layout = deriveSessionLayout(data, print);
 
+    std::vector<std::string> mistakes = data.problems;
     std::string report;
     for (const auto& [message, shown] : validateEvents(data)) {
+        mistakes.push_back(message);
         if (shown != Finding::Shown::InReport)
-            presenter.printAndPop(message);
+            printAndPop(message);
         if (shown != Finding::Shown::InDialog)
             report += "\n" + message;
     }
@@ -38,14 +31,18 @@ void createSessionList(const AssetReader& read, const TextWriter& write, Present
     for (const std::string& flag : layout.flags)
         flagList += "\n" + flag;
 
-    const auto save = [&](std::string_view fileName, std::string_view text) {
-        presenter.print(fmt::format("SessionBuilder: Creating session list at: {}", fileName));
-        presenter.print(write(fileName, text) ? "SessionBuilder: Successfully opened file!"
-                                              : "SessionBuilder: Failure to open file!");
+    const auto save = [this](const std::string& file, std::string_view text) {
+        print(write(file, text) ? "SessionBuilder: Successfully opened file!"
+                                : "SessionBuilder: Failure to open file!");
     };
-    save("sessionVars.txt", sessionsText(layout));
-    save("sessionVarsErrors.txt", report);
-    save("sessionVarsDebug.txt", flagList);
+    save(listingFile, sessionListing(layout, random));
+    save(reportFile, report);
+    save(flagFile, flagList);
+
+    print("SessionBuilder: Created session list at: " + listingFile);
+    print("SessionBuilder: Created session list errors at: " + reportFile);
+    print("SessionBuilder: Created session list errors at: " + flagFile);
+    return mistakes;
 }
 
 } // namespace duskhold

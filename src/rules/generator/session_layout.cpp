@@ -13,9 +13,17 @@ namespace {
 /// Flag names, each once, in the order in which they were first met.
 class FlagList {
 public:
+    explicit FlagList(const Log& log) : log_(log) {}
+
     void addFlag(const std::string& name) {
-        if (!name.empty() && known_.insert(name).second)
+        if (name.empty())
+            return;
+        const bool isNew = known_.insert(name).second;
+        if (isNew)
             names_.push_back(name);
+        if (log_)
+            log_(isNew ? "SessionBuilder: New event found, adding: " + name
+                       : "SessionBuilder: Event already exists, not adding: " + name);
     }
 
     void addFoundFlags(const auto& rows) {
@@ -40,14 +48,15 @@ public:
     const std::vector<std::string>& names() const { return names_; }
 
 private:
+    const Log& log_;
     std::vector<std::string> names_;
     std::unordered_set<std::string> known_;
 };
 
 } // namespace
 
-SessionLayout deriveSessionLayout(const GameData& data) {
-    FlagList flags;
+SessionLayout deriveSessionLayout(const GameData& data, const Log& log) {
+    FlagList flags(log);
     flags.addFlag("canViewExplore");
     flags.addFlag("canViewSave");
     flags.addFoundFlags(data.locations);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/log.h"
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ struct SessionLayout {
     std::vector<std::string> flags;        ///< Each once, in the order in which the files first name them.
 };
 
-SessionLayout deriveSessionLayout(const GameData& data);
+/// A log, if there is one, hears of every mention of a flag.
+SessionLayout deriveSessionLayout(const GameData& data, const Log& log = {});
 
 } // namespace duskhold

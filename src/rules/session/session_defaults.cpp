@@ -40,4 +40,19 @@ SessionRecord testersSession(const SessionLayout& layout) {
     return session;
 }
 
+SessionRecord drawTestersSession(const SessionLayout& layout, Random& random) {
+    SessionRecord session = testersSession(layout);
+    session.daysPlayed = random.between(0, 100);
+    session.supplies = random.between(0, 200);
+    session.explosivesMinor = random.between(0, 100);
+    session.explosivesMajor = random.between(0, 100);
+    for (const std::string& key : layout.locationKeys)
+        session.locations[key] = random.between(0, 100);
+    session.survivor.mentalHealth = random.between(0, 100);
+    using enum Skill;
+    for (const Skill skill : {Lockpicking, Engineering, Perception, Computers, Stealth})
+        session.survivor.skills[skill] = random.between(0, 100);
+    return session;
+}
+
 } // namespace duskhold

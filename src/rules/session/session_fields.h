@@ -29,8 +29,10 @@ void visitStats(auto& stats, auto&& visit) {
     visit("scoreGrade", stats.scoreGrade);
     visit("ending", stats.ending);
     visit("endingID", stats.endingID);
-    for (const SkillInfo& info : skillTable)
-        visit(std::string(info.word) + "Success", stats.skillSuccess[info.skill]);
+    using enum Skill;
+    for (const Skill skill :
+         {Lockpicking, Computers, Engineering, Stealth, Perception, Grappling, Firearms, Melee, Explosives})
+        visit(std::string(infoOf(skill).word) + "Success", stats.skillSuccess[skill]);
     visit("enemiesKilled", stats.enemiesKilled);
     visit("defeated", stats.defeated);
     visit("explosivesThrown", stats.explosivesThrown);
@@ -60,8 +62,10 @@ void visitSurvivor(auto& survivor, auto&& visit) {
 }
 
 void visitMaxes(auto& maxes, auto&& visit) {
-    for (const SkillInfo& info : skillTable)
-        visit("maxSkill" + std::string(info.label), maxes.maxSkill[info.skill]);
+    using enum Skill;
+    for (const Skill skill :
+         {Melee, Firearms, Grappling, Explosives, Computers, Perception, Stealth, Engineering, Lockpicking})
+        visit("maxSkill" + std::string(infoOf(skill).label), maxes.maxSkill[skill]);
     visit("maxMasteryLevel", maxes.maxMasteryLevel);
     visit("maxPhysicalLevel", maxes.maxPhysicalLevel);
     visit("maxMentalLevel", maxes.maxMentalLevel);

@@ -20,8 +20,8 @@
 namespace duskhold {
 namespace {
 
-bool writeDocument(const Game& game, std::string_view fileName, std::string_view text) {
-    return !platform::writeFile(game.loadsave.documents() / fileName, text);
+bool writeText(const std::filesystem::path& file, std::string_view text) {
+    return !platform::writeFile(file, text);
 }
 
 void mailCharacterReport(Game& game) {
@@ -34,7 +34,8 @@ void mailCharacterReport(Game& game) {
 }
 
 void listCompletedEvents(Game& game) {
-    const bool written = writeDocument(game, completedEventsFile, outputCompletedEvents(game.session()));
+    const bool written =
+        writeText(game.loadsave.documents() / completedEventsFile, outputCompletedEvents(game.session()));
     game.debugger.print(fmt::format("{} {}", written ? "Wrote" : "Could not write", completedEventsFile));
 }
 
@@ -42,7 +43,12 @@ void buildSession(Game& game) {
     if (!game.settings.DEVMODE)
         return game.debugger.printAndPop(
             "BuildSession: !ERROR!: The session generator is only there when the game starts in debug mode.");
-    createSessionList(game.assetReader(), std::bind_front(writeDocument, std::ref(game)), game.presenter);
+    const SessionBuilder sessionBuilder{.read = game.assetReader(),
+                                        .folder = game.loadsave.documents(),
+                                        .write = writeText,
+                                        .print = std::bind_front(&Debugger::print, &game.debugger),
+                                        .printAndPop = std::bind_front(&Debugger::printAndPop, &game.debugger)};
+    sessionBuilder.createSessionList(game.random);
 }
 
 struct Tool {
