@@ -12,6 +12,7 @@
 #include "gui/text/wrapped_text.h"
 #include "gui/widgets/button.h"
 #include "rules/rules.h"
+#include "rules/tuning.h"
 #include "screens/slots/completion_marker.h"
 #include "screens/story/ending_hints.h"
 #include "shell/audio/music_manager.h"
@@ -24,14 +25,17 @@
 namespace duskhold {
 namespace {
 
-constexpr int timeOutEnding = 1;
-constexpr int endingCount = 8;
-
 constexpr double margin = 15;
 constexpr double backgroundAlpha = 0.25;
 constexpr double storyWrapLimit = 37;
 constexpr double statisticsWrapLimit = 26;
 constexpr double roomBelowPane = 60;
+
+constexpr std::pair<std::string Ending::*, std::string_view> mandatoryFields[]{
+    {&Ending::EndingTitle, "EndingTitle"},
+    {&Ending::EndingDescription, "EndingDescription"},
+    {&Ending::EndingBackground, "EndingBackground"},
+};
 
 } // namespace
 
@@ -70,18 +74,19 @@ void SceneEnding::onShow() {
 }
 
 const Ending* SceneEnding::findEnding() const {
-    const auto& endings = game.rules.data.endings;
-    if (endingID_ < 1 || endingID_ > endingCount)
+    if (endingID_ < 1 || endingID_ > endingCount) {
         game.debugger.printAndPop(fmt::format("ending:create: !!!ERROR!!! endingID was not 1-8, was: {}", endingID_));
-    else if (endingID_ > std::ssize(endings) || endings[endingID_ - 1].EndingTitle.empty())
-        game.debugger.printAndPop("ending:create: !ERROR! -> node.EndingTitle was nil, is mandatory!");
-    else if (endings[endingID_ - 1].EndingDescription.empty())
-        game.debugger.printAndPop("ending:create: !ERROR! -> node.EndingDescription was nil, is mandatory!");
-    else if (endings[endingID_ - 1].EndingBackground.empty())
-        game.debugger.printAndPop("ending:create: !ERROR! -> node.EndingBackground was nil, is mandatory!");
-    else
-        return &endings[endingID_ - 1];
-    return nullptr;
+        return nullptr;
+    }
+    const auto& endings = game.rules.data.endings;
+    const Ending* ending = endingID_ <= std::ssize(endings) ? &endings[endingID_ - 1] : nullptr;
+    for (const auto& [field, name] : mandatoryFields) {
+        if (!ending || (ending->*field).empty()) {
+            game.debugger.printAndPop(fmt::format("ending:create: !ERROR! -> node.{} was nil, is mandatory!", name));
+            return nullptr;
+        }
+    }
+    return ending;
 }
 
 void SceneEnding::addStoryPane(const Ending& ending) {

@@ -38,6 +38,7 @@ struct Difficulty {
 };
 
 constexpr std::array difficulties{
+    //         name   scoreMod  daysLeft
     Difficulty{"Normal", 1, 180},
     Difficulty{"Easy", 0.8, 220},
     Difficulty{"Free Roam", 0.6, 999},
@@ -55,10 +56,20 @@ struct Candidate {
 };
 
 constexpr std::array candidates{
-    Candidate{"image_avatar_male1.jpg", "image_avatar_male1_full.png", "ImageLeftImage", "image_icon_arrowleft.png",
-              "image_icon_arrowleft2.png", "ImageLeftArrow", -1},
-    Candidate{"image_avatar_girl1.jpg", "image_avatar_girl1_full.png", "ImageRightImage", "image_icon_arrowright.png",
-              "image_icon_arrowright2.png", "ImageRightArrow", 1},
+    Candidate{.portrait = "image_avatar_male1.jpg",
+              .figure = "image_avatar_male1_full.png",
+              .figureName = "ImageLeftImage",
+              .arrow = "image_icon_arrowleft.png",
+              .arrowPressed = "image_icon_arrowleft2.png",
+              .arrowName = "ImageLeftArrow",
+              .side = -1},
+    Candidate{.portrait = "image_avatar_girl1.jpg",
+              .figure = "image_avatar_girl1_full.png",
+              .figureName = "ImageRightImage",
+              .arrow = "image_icon_arrowright.png",
+              .arrowPressed = "image_icon_arrowright2.png",
+              .arrowName = "ImageRightArrow",
+              .side = 1},
 };
 
 constexpr Box avatarFrame{xCoord50 - 150, 280, 300, 300};

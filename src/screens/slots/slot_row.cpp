@@ -6,6 +6,7 @@
 #include "gui/widgets/button.h"
 #include "gui/widgets/image_widget.h"
 #include "rules/session.h"
+#include "rules/tuning.h"
 
 #include <fmt/core.h>
 
@@ -55,7 +56,7 @@ SlotKind kindOf(const std::optional<SessionRecord>& record) {
     if (!record)
         return SlotKind::Empty;
     // A score can be 0 or less, so it alone does not tell.
-    if (record->stats.highScore > 0 || (record->stats.endingID >= 1 && record->stats.endingID <= 8))
+    if (record->stats.highScore > 0 || (record->stats.endingID >= 1 && record->stats.endingID <= endingCount))
         return SlotKind::Finished;
     return record->daysPlayed == 0 ? SlotKind::NotStarted : SlotKind::UnderWay;
 }
