@@ -1,6 +1,7 @@
 #include "app/arguments.h"
 #include "support/folders.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -41,6 +42,39 @@ TEST_F(Arguments, AreTakenAsGiven) {
     EXPECT_TRUE(settings.isProduction);
 }
 
+TEST_F(Arguments, EachAddressAndKeyReachesItsOwnSetting) {
+    const auto textsOf = [](const Settings& settings) {
+        const auto& backend = settings.backend;
+        return std::map<std::string, std::string>{
+            {"supportMailAddress", settings.supportMailAddress},
+            {"socialProfileAddress", settings.socialProfileAddress},
+            {"landingPageAddress", settings.landingPageAddress},
+            {"webShareAddress", settings.webShareAddress},
+            {"storePageAddress", settings.storePageAddress},
+            {"iOSAppId", settings.appTrackingInfo.iOSAppId},
+            {"androidAppPackageName", settings.appTrackingInfo.androidAppPackageName},
+            {"ZIDUDARE_LOCATION", backend.ZIDUDARE_LOCATION},
+            {"CALL_HOME_TOKEN", settings.CALL_HOME_TOKEN},
+            {"serverKeyPrefix", backend.serverKey.prefix},
+            {"serverKeySuffix", backend.serverKey.suffix},
+            {"dataKeyPrefix", backend.dataKey.prefix},
+            {"dataKeySuffix", backend.dataKey.suffix},
+            {"developerCode", backend.developerCode},
+            {"googleAppKey", settings.googleAppKey},
+            {"appleAppKey", settings.appleAppKey},
+        };
+    };
+    std::string json = R"({"serverKeyPositions": [1, 2, 3, 4, 5, 32], "dataKeyPositions": [6, 5, 4, 3, 2, 1])";
+    for (const auto& [name, value] : textsOf({}))
+        json += fmt::format(R"(, "{0}": "my {0}")", name);
+
+    const Settings settings = parse("--settings", fileWith(json + "}")).settings;
+    for (const auto& [name, value] : textsOf(settings))
+        EXPECT_EQ(value, "my " + name);
+    EXPECT_THAT(settings.backend.serverKey.positions, testing::ElementsAre(1, 2, 3, 4, 5, 32));
+    EXPECT_THAT(settings.backend.dataKey.positions, testing::ElementsAre(6, 5, 4, 3, 2, 1));
+}
+
 TEST_F(Arguments, ThatCannotBeUsedGetOneLineSayingWhy) {
     const std::array<std::string, 3> cases[]{
         {"--size", "1280", "WxH"},
@@ -56,6 +90,10 @@ TEST_F(Arguments, ThatCannotBeUsedGetOneLineSayingWhy) {
         {"--settings", fileWith("{"), "JSON object"},
         {"--settings", fileWith(R"({"use\nAdds": true})"), "no setting"},
         {"--settings", fileWith(R"({"useAds": "yes"})"), "true or false"},
+        {"--settings", fileWith(R"({"googleAppKey": 7})"), "a text"},
+        {"--settings", fileWith(R"({"dataKeyPositions": [1, 2, 3, 4, 5]})"), "six positions"},
+        {"--settings", fileWith(R"({"dataKeyPositions": [0, 2, 3, 4, 5, 6]})"), "six positions"},
+        {"--settings", fileWith(R"({"serverKeyPositions": [1, 2, 3, 4, 5, 33]})"), "six positions"},
     };
     for (const auto& row : cases)
         EXPECT_THAT([&] { parse(row[0], row[1]); },

@@ -1,3 +1,4 @@
+#include "consent/game_ads.h"
 #include "engine/engine.h"
 #include "shell/debugger.h"
 #include "shell/utilities/performance_meter.h"
@@ -95,6 +96,23 @@ TEST_F(DeveloperConsole, NeitherShowsNorMailsAnAdKey) {
                 ElementsAre(AllOf(HasSubstr("BOOTUP"), HasSubstr("AppKey.adults"), Not(HasSubstr("topsecret")))));
     run("ads hidedebug");
     EXPECT_FALSE(driver->reads("[config]"));
+}
+
+TEST_F(DeveloperConsole, ForcesAnAdAtOnceButOnlyTriesOneWhoseTimeHasNotCome) {
+    const std::pair<std::string, bool> cases[]{
+        {"ads tryauto", false},    {"ads forceauto", true}, {"ads forceambush", true},
+        {"ads forcereward", true}, {"ads tryreward", true}, // A reward never waits for a timer.
+        {"ads tryambush", true},                            // It goes on to force an auto ad.
+    };
+    options.settings.useAds = true;
+    for (const auto& [command, shows] : cases) {
+        launch();
+        game().ads.startFor(vorlane::MaturityLevel::Adults);
+        open();
+        run(command);
+        driver->wait(1s);
+        EXPECT_EQ(driver->sees("ADVERTISEMENT"), shows) << command;
+    }
 }
 
 TEST_F(DeveloperConsole, FollowsADrag) {
