@@ -25,15 +25,16 @@ constexpr auto txtButtonRate = "Rate this game";
 constexpr auto txtButtonVisitUs = "Talk to us";
 constexpr auto txtVisitUsTitle = "We're so lonely...";
 constexpr auto txtVisitUsBody =
-    "Quillspark is an indie game startup and worked hard to make this game.  We hope you're enjoying it!\n\nWe'd "
-    "really "
-    "love to hear from you, what you thought about the game, suggestions to include in our next updates, or just to "
+    "Quillspark is an indie game startup and worked hard to make this game.  We hope you're enjoying it!\n\n"
+    "We'd really love to hear from you, what you thought about the game, suggestions to include in our next updates, "
+    "or just to "
     "chat about games.";
 constexpr auto txtVisitUsYes = "Hit us up on Twitter";
 constexpr auto txtVisitUsNo = "Keep playing";
 
 constexpr auto backgroundImagePath = "image_background_splash2.jpg";
-constexpr double buttonWidth = 240;
+constexpr double largeScale = 1.3 * GUIScale;
+constexpr double smallScale = 0.9 * GUIScale;
 constexpr Millis preloadDelay = 1050ms;
 constexpr int fastStartSlot = 2;
 
@@ -69,8 +70,11 @@ void SceneSplash::onHide() {
 
 void SceneSplash::addTitle() {
     const double height = game.engine.metrics.screenHeightSafe;
-    const TextStyle style{
-        .font = fontScary, .size = fontSizeTitle, .color = fontBloodRed, .shadow = globalShadowOffset + 1};
+    const TextStyle style{.font = fontScary,
+                          .size = fontSizeTitle,
+                          .color = fontBloodRed,
+                          .shadow = globalShadowOffset + 1,
+                          .outline = 2.5};
     const auto title = foreground_->add<Text>(txtTitle, style);
     title->moveTo({xCoord50, height / 2 - height / 10});
     title->setScale(std::min(1.0, 0.92 * screenWidth / title->size().width));
@@ -99,11 +103,17 @@ void SceneSplash::addMainButtons() {
         return Point{safe.x + quarter * safe.width / 4, safe.bottom() - safe.height / 5};
     };
 
-    addButton(
-        {"ButtonVisitUs", txtButtonVisitUs, column(1), buttonWidth, GUIScale, Align::Center, [this] { talkToUs(); }});
-    addButton({"ButtonPlay", txtButtonPlay, column(2), buttonWidth, 1.3 * GUIScale, Align::Center, [this] { play(); }});
-    addButton({"ButtonRate", txtButtonRate, column(3), buttonWidth, GUIScale, Align::Center,
-               [this] { game.links.sendUserToMarket(); }});
+    addButton({.name = "ButtonVisitUs", .caption = txtButtonVisitUs, .position = column(1), .onRelease = [this] {
+                   talkToUs();
+               }});
+    addButton({.name = "ButtonPlay",
+               .caption = txtButtonPlay,
+               .position = column(2),
+               .scale = largeScale,
+               .onRelease = [this] { play(); }});
+    addButton({.name = "ButtonRate", .caption = txtButtonRate, .position = column(3), .onRelease = [this] {
+                   game.links.sendUserToMarket();
+               }});
 }
 
 void SceneSplash::addDebugButtons() {
@@ -115,20 +125,36 @@ void SceneSplash::addDebugButtons() {
         game.settings.isDebug = true;
         gotoScene("scene_play", Transitions{}.shortTransition);
     };
-    GameAds& ads = game.ads;
-    constexpr double large = 1.3 * GUIScale, small = 0.9 * GUIScale, adWidth = 1.2 * buttonWidth;
+    const auto showAdNow = [this] { game.ads.adsShowNow(vorlane::AdKind::Auto); };
+    constexpr double adWidth = 288;
 
-    addButton({"ButtonTest", "FastStart", {safe.x + 290, safe.y + 55}, buttonWidth, large, Align::Center, [this] {
-                   fastStart();
-               }});
-    addButton({"ButtonTestRegAd", "TestRegAd", {safe.x + 540, safe.y + 55}, buttonWidth, large, Align::Center, [&ads] {
-                   ads.adsShowNow(vorlane::AdKind::Auto);
-               }});
-    addButton({"ButtonPlayAd", "SHOW AD IF RDY", column(1), adWidth, small, Align::Center,
-               [&ads] { ads.adsShowIfEnoughTimeHasPassed(); }});
-    addButton({"ButtonPlayDebug", "DEBUG MODE", column(2), buttonWidth, small, Align::Center, debugMode});
-    addButton({"ButtonPlayAdNow", "SHOW AD NOW", column(3), adWidth, small, Align::Center,
-               [&ads] { ads.adsShowNow(vorlane::AdKind::Auto); }});
+    addButton({.name = "ButtonTest",
+               .caption = "FastStart",
+               .position = {safe.x + 290, safe.y + 55},
+               .scale = largeScale,
+               .onRelease = [this] { fastStart(); }});
+    addButton({.name = "ButtonTestRegAd",
+               .caption = "TestRegAd",
+               .position = {safe.x + 540, safe.y + 55},
+               .scale = largeScale,
+               .onRelease = showAdNow});
+    addButton({.name = "ButtonPlayAd",
+               .caption = "SHOW AD IF RDY",
+               .position = column(1),
+               .width = adWidth,
+               .scale = smallScale,
+               .onRelease = [this] { game.ads.adsShowIfEnoughTimeHasPassed(); }});
+    addButton({.name = "ButtonPlayDebug",
+               .caption = "DEBUG MODE",
+               .position = column(2),
+               .scale = smallScale,
+               .onRelease = debugMode});
+    addButton({.name = "ButtonPlayAdNow",
+               .caption = "SHOW AD NOW",
+               .position = column(3),
+               .width = adWidth,
+               .scale = smallScale,
+               .onRelease = showAdNow});
 }
 
 /// The title's buttons are placed by their centre.
