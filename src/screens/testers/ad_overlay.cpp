@@ -18,7 +18,7 @@ AdOverlay::AdOverlay(Engine& engine, Game& game)
       debugAdsText_(add<Text>("DEBUG MODE TEXT", TextStyle{.size = 12, .align = Align::Right, .shadow = 1})) {
     isVisible = false;
     modalAds_->anchor = anchor::topRight;
-    modalAds_->alpha = 0.15;
+    modalAds_->alpha = 0.5;
     debugAdsText_->place(anchor::topRight, {0, 50});
 }
 
