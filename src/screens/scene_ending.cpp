@@ -37,6 +37,11 @@ constexpr std::pair<std::string Ending::*, std::string_view> mandatoryFields[]{
     {&Ending::EndingBackground, "EndingBackground"},
 };
 
+/// Outlined, since several endings have a red sky.
+constexpr TextStyle headingStyle(double size) {
+    return {.font = fontScary, .size = size, .color = fontBloodRed, .shadow = globalShadowOffset, .outline = 1.5};
+}
+
 } // namespace
 
 SceneEnding::SceneEnding(Game& theGame, Handle<Group> theView)
@@ -103,7 +108,7 @@ void SceneEnding::addStatisticsPane(const std::string& statistics) {
     const double left = 0.66 * game.engine.metrics.screenWidthSafe - margin;
     const auto pane = addPane(left, "Statistics", std::string(trim(statistics)), statisticsWrapLimit);
     const Box text = *pane->localBounds();
-    pane->add<Text>(fmt::format("Grade: {}", score_.grade), shadowed(fontScary, fontSizeHeading1 + 10, fontBloodRed))
+    pane->add<Text>(fmt::format("Grade: {}", score_.grade), headingStyle(fontSizeHeading1 + 10))
         ->place(anchor::top, {text.center().x, text.bottom()});
     finishPane(*pane);
 }
@@ -113,7 +118,7 @@ Handle<TextScroller> SceneEnding::addPane(double left, const std::string& title,
     const Box safe = game.engine.metrics.safeArea();
     const auto pane = panes_->add<TextScroller>(game.gui, TextScrollerOptions{.top = safe.y, .bottom = safe.y});
     pane->x = safe.x + left;
-    const auto heading = pane->add<Text>(title, shadowed(fontScary, fontSizeHeading1, fontBloodRed));
+    const auto heading = pane->add<Text>(title, headingStyle(fontSizeHeading1));
     heading->place(anchor::topLeft, {0, margin});
     wrappedText(*pane, text, wrapLimit, shadowed(font, fontSizeBodySmall))->y = heading->bounds().bottom();
     return pane;

@@ -65,7 +65,7 @@ void SceneIntro::showPage(std::size_t number) {
         top = paragraph->bounds().bottom() + 24;
         fadeIn(*paragraph, beat);
     }
-    column->align(anchor::center, safe.center() - Point{0, 15});
+    column->align(anchor::center, safe.center() + Point{0, 25});
 
     const auto prompt = page->add<Text>("Tap to continue", TextStyle{fontScary, fontSizeBodyBold, fontBloodRed});
     prompt->place(anchor::bottomRight, {safe.right() - 10, safe.bottom() - 10});
