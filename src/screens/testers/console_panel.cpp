@@ -10,7 +10,7 @@ ConsolePanel::ConsolePanel(Engine& engine)
     : Group(engine), modal_(add<Image>(modalBackdropPath, Box{})),
       specialText_(add<Text>("", TextStyle{.size = 12, .width = engine.metrics.screenWidthSafe / 3, .shadow = 1})) {
     moveTo(engine.metrics.safeArea().topLeft());
-    modal_->alpha = 0.8; // Any less, and the small text is lost in the picture behind it.
+    modal_->alpha = 0.9; // The small text would be lost in a busy screen.
     specialText_->anchor = anchor::topLeft;
     onTouch = [this](const Touch& touch) {
         reactToConsoleTextTouch(touch);
