@@ -15,10 +15,10 @@ namespace duskhold {
 
 AdOverlay::AdOverlay(Engine& engine, Game& game)
     : Group(engine), game_(game), modalAds_(add<Image>(modalBackdropPath, Size{})),
-      debugAdsText_(add<Text>("DEBUG MODE TEXT", TextStyle{.size = 12, .align = Align::Right, .shadow = 1})) {
+      debugAdsText_(add<Text>("DEBUG MODE TEXT", TextStyle{.size = 12, .align = Align::Right, .outline = 1})) {
     isVisible = false;
     modalAds_->anchor = anchor::topRight;
-    modalAds_->alpha = 0.5;
+    modalAds_->alpha = 0.15;
     debugAdsText_->place(anchor::topRight, {0, 50});
 }
 
