@@ -68,9 +68,16 @@ void SceneExplore::onShow() {
     backButton_ = addCornerButtons("scene_exploremap");
     backButton_->onPress = [this] { onReturnTouch(); };
 
-    if (game.rules.handOff.inCombat)
-        if (const auto outcome = encounters_.resume())
-            showResult(*outcome);
+    if (!game.rules.handOff.inCombat)
+        return;
+    backButton_->alpha = 0;
+    // The view's tween, since a search that starts meanwhile cancels the button's own.
+    view->animate({.time = 500ms}, [this](double progress) {
+        if (backButton_)
+            backButton_->alpha = progress;
+    });
+    if (const auto outcome = encounters_.resume())
+        showResult(*outcome);
 }
 
 void SceneExplore::onHide() {

@@ -68,17 +68,4 @@ void cleanVirtuals(const Group& group) {
         widget.remove();
 }
 
-void hideVirtuals(const Group& group) {
-    for (const auto& widget : widgetsUnder(group))
-        widget->isVisible = false;
-}
-
-void showVirtuals(const Group& group) {
-    for (const auto& widget : widgetsUnder(group)) {
-        widget->isVisible = true;
-        widget->alpha = 0;
-        widget->fadeTo(1, 500ms);
-    }
-}
-
 } // namespace duskhold

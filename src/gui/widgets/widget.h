@@ -45,8 +45,4 @@ private:
 /// Takes every widget under a group off the screen, as a scene does when it hides.
 void cleanVirtuals(const Group& group);
 
-/// Hides every widget under a group, and fades them all in again.
-void hideVirtuals(const Group& group);
-void showVirtuals(const Group& group);
-
 } // namespace duskhold
