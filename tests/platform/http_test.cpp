@@ -119,6 +119,23 @@ TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherAFrameNorTheExit) {
     EXPECT_FALSE(reply);
 }
 
+TEST_F(HttpTest, AServerWhoseCertificateNobodyVouchesForIsToldNothing) {
+    const WebServer impostor(WebServer::Scheme::Https);
+    send({.address = impostor.address(), .body = "DID=private"});
+    EXPECT_TRUE(failed());
+    EXPECT_TRUE(impostor.requests().empty());
+    EXPECT_TRUE(impostor.answersATrustingClient());
+}
+
+TEST_F(HttpTest, ARedirectIsNotFollowed) {
+    const WebServer elsewhere;
+    RudeServer server;
+    send({.address = server.address, .body = "DID=private"});
+    server.sayAndLeave("HTTP/1.1 307 Moved\r\nContent-Length: 0\r\nLocation: " + elsewhere.address() + "\r\n\r\n");
+    EXPECT_FALSE(failed());
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
 TEST_F(HttpTest, PlainTextGoesOnlyToThisMachine) {
     for (const char* address : {"https://a.example/z/", "http://127.0.0.1:80/", "http://localhost/", "http://[::1]/"})
         EXPECT_TRUE(isSafeAddress(address)) << address;

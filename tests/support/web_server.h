@@ -22,16 +22,22 @@ public:
         std::map<std::string, std::string> headers;
     };
 
-    WebServer();
+    /// `Https` presents a certificate that is right for the address, but that nobody else has signed.
+    enum class Scheme { Http, Https };
+
+    explicit WebServer(Scheme scheme = Scheme::Http);
     ~WebServer();
 
-    /// "http://127.0.0.1:port"
+    /// Such as "http://127.0.0.1:port".
     std::string address() const;
 
     /// A path without an answer gets an empty 404.
     void answer(const std::string& path, const std::string& body);
 
     std::vector<Request> requests() const;
+
+    /// Whether a client that checks no certificate gets a reply.
+    bool answersATrustingClient() const;
 
 private:
     struct State;
