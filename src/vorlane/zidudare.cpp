@@ -12,7 +12,7 @@ namespace duskhold::vorlane {
 Zidudare::Zidudare(const BackendSettings& settings, const Device& device, platform::Http& http, Log log)
     : settings_(settings), device_(device), http_(http), log_(std::move(log)), random_(std::random_device()()) {
     if (device.isCurrentlyRunningOnWindowsPhoneDEVICE()) {
-        windowsUniqueID_ = device.nativePart->dispatch({"Native_GetWindowsLiveAnonymousID"});
+        windowsUniqueID_ = escape(device.nativePart->dispatch({"Native_GetWindowsLiveAnonymousID"}));
         log_("ZIDUDARE: Windows ANID is " + windowsUniqueID_);
     }
 }
@@ -25,7 +25,8 @@ void Zidudare::callHome(const ZidudareInfo& info, std::string_view primary, std:
 
     CallHomeForm form{.info = info, .primary = primary, .secondary = secondary};
     if (maturityLevel != MaturityLevel::Children)
-        form.identity = {device_.isCurrentlyRunningOnWindowsPhoneDEVICE() ? windowsUniqueID_ : device_.id(),
+        form.identity = {device_.isCurrentlyRunningOnWindowsPhoneDEVICE() ? windowsUniqueID_
+                                                                          : escape(device_.id(), '-'),
                          device_.locale};
 
     parentUpdateFunction_ = info.SERVER_UPDATE_FUNC;

@@ -18,7 +18,7 @@ struct FakeNativePart : platform::NativePart {
 
     std::string dispatch(const platform::NativeEvent& event) override {
         events.push_back(event);
-        return "A=1&E=2";
+        return "A=1&E=-2";
     }
     void listenOnce(const std::string& name, std::function<void(const platform::NativeEvent&)> listener) override {
         listeners[name] = std::move(listener);

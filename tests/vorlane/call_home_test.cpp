@@ -65,7 +65,8 @@ TEST_F(CallHome, WhatCannotBeReadIsSentAsItsPlaceholder) {
 
 TEST_F(CallHome, AnIdFromTheNativePartCannotAddFields) {
     device.platformName = platform::windowsPhone;
-    EXPECT_THAT(send(MaturityLevel::Adults, "Hi", "").rest, HasSubstr("&DID=A%3d1%26E%3d2&GID="));
+    EXPECT_THAT(send(MaturityLevel::Adults, "Hi", "").rest, HasSubstr("&DID=A%3d1%26E%3d%2d2&GID="));
+    EXPECT_THAT(logged, HasSubstr("Windows ANID is A%3d1%26E%3d%2d2\n"));
     EXPECT_EQ(nativePart.events.at(0).name, "Native_GetWindowsLiveAnonymousID");
 }
 

@@ -132,6 +132,19 @@ TEST_F(Packages, OnWindowsPhoneTheNativePartUnpacksAndDeletes) {
     EXPECT_EQ(nativePart.events[1].name + ' ' + nativePart.events[1].fields["folder"], "Native_DeleteFolder news");
 }
 
+TEST_F(Packages, WhatTheNativePartUnpacksIsValidatedLikeAnyOther) {
+    device.platformName = platform::windowsPhone;
+    fetch("news", offer("a zip"));
+    std::filesystem::create_directory(documents / "news");
+    ASSERT_FALSE(platform::writeFile(documents / "news/index.xml", "<news/>"));
+    nativePart.listeners.at(nativePart.events.at(0).fields["onCompletedEvent"])({});
+
+    EXPECT_EQ(outcome, "unpacked news");
+    while (clock.nextDue())
+        clock.step();
+    EXPECT_THAT(files(), ElementsAre("memory.json", "news"));
+}
+
 TEST_F(Packages, TheKeyGeneratorSignsAConfigurationWithItsPackages) {
     ServerConfigRecord record{{"NEW_SERVER_CONFIG", "3"}, {"CAROUSEL_ID", "news"}, {"CAROUSEL_ID_KEY", "??????"}};
     const std::string dataKey = offer("a zip");

@@ -13,17 +13,6 @@ namespace {
 constexpr const char* Private = "ANON";
 constexpr const char* BLANKorERRORorNILorBAD = "ERROR";
 
-/// The backend's own dialect of URL escaping: stricter than the standard, and in lower case.
-std::string escape(std::string_view text, char alsoKept = '_') {
-    std::string escaped;
-    for (const char c : text) {
-        const bool isKept =
-            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == alsoKept;
-        escaped += isKept ? std::string(1, c) : fmt::format("%{:02x}", static_cast<unsigned char>(c));
-    }
-    return escaped;
-}
-
 std::string orError(const std::string& value) {
     return value.empty() ? BLANKorERRORorNILorBAD : value;
 }
@@ -43,8 +32,18 @@ std::string generateRequestKey(const CallHomeForm& form, std::string_view did, s
 
 } // namespace
 
+std::string escape(std::string_view text, char alsoKept) {
+    std::string escaped;
+    for (const char c : text) {
+        const bool isKept =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == alsoKept;
+        escaped += isKept ? std::string(1, c) : fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
 std::string CallHomeForm::encode(std::int64_t wallClock, Random& random) const {
-    const std::string did = identity ? orError(escape(identity->deviceId, '-')) : Private;
+    const std::string did = identity ? orError(identity->escapedDeviceId) : Private;
     const std::string mid = info.MARKET == "none" ? "simulator" : orError(escape(info.MARKET));
 
     const std::pair<const char*, std::string> fields[]{

@@ -9,11 +9,14 @@ class Random;
 
 namespace duskhold::vorlane {
 
+/// The backend's own dialect of URL escaping: stricter than the standard, and in lower case.
+std::string escape(std::string_view text, char alsoKept = '_');
+
 /// The body of one call home.
 struct CallHomeForm {
     /// Everything that says something about the player.
     struct Identity {
-        std::string deviceId;
+        std::string escapedDeviceId;
         platform::Locale locale;
     };
 
