@@ -63,17 +63,22 @@ bool ConsentWalls::isOptInRequired() const {
 }
 
 void ConsentWalls::displayOptInPrivacyWall() {
-    wall_ = engine_.stage()->add<Wall>(Wall::Content{
+    optinwall_ = engine_.stage()->add<Wall>(Wall::Content{
         .title = txtPrivacyNotice,
         .shortNotice = txtOptInBody,
         .shortNoticeY = -15,
-        .readMore{txtPrivacyNotice, [this] { privacy_.show(Notice::Privacy); }},
+        .readMore{txtPrivacyNotice, [this] { handleReadPrivacyOnly(); }},
         .accept{txtConsent, [this] { handleAcceptAndOptIn(); }},
     });
 }
 
+void ConsentWalls::handleReadPrivacyOnly() {
+    privacy_.show(Notice::Privacy);
+}
+
 void ConsentWalls::handleAcceptAndOptIn() {
     gameMemory_.optIn();
+    killOptInPrivacyWall();
     if (isAgeCheckRequired())
         displayAgeCheckWall();
     else
@@ -92,19 +97,15 @@ bool ConsentWalls::isAgeCheckRequired() const {
 }
 
 void ConsentWalls::displayAgeCheckWall() {
-    // Hidden, the field takes no keys while the explanation is open.
-    const auto handleAgeCheckWhy = [this] {
-        ageInput_->isVisible = false;
-        privacy_.show(Notice::AgeCheck, ageInput_->guard([this] { ageInput_->isVisible = true; }));
-    };
-    wall_ = engine_.stage()->add<Wall>(Wall::Content{
+    ageCheckWall_ = engine_.stage()->add<Wall>(Wall::Content{
         .title = txtAgeTitle,
         .shortNotice = txtAgeBody,
         .shortNoticeY = ageInputY + 140,
-        .readMore{txtWhy, handleAgeCheckWhy},
-        .accept{txtContinue, [this] { handleConfirmAndSaveAge(ageInput_->text()); }},
+        .readMore{txtWhy, [this] { handleAgeCheckWhy(); }},
+        .accept{txtContinue, [this] { handleConfirmAndSaveAge(); }},
     });
-    ageInput_ = wall_->add<TextField>(TextFieldOptions{.size{600, 100}, .align = Align::Center, .numeric = true});
+    ageInput_ =
+        ageCheckWall_->add<TextField>(TextFieldOptions{.size{600, 100}, .align = Align::Center, .numeric = true});
     ageInput_->name = "ageInput";
     ageInput_->y = ageInputY;
 
@@ -118,7 +119,14 @@ void ConsentWalls::askUserForPermissionForExternalStorage() {
     gameMemory_.lockExternalStorage();
 }
 
-void ConsentWalls::handleConfirmAndSaveAge(std::string_view typed) {
+void ConsentWalls::handleAgeCheckWhy() {
+    // Hidden, the field takes no keys while the explanation is open.
+    ageInput_->isVisible = false;
+    privacy_.show(Notice::AgeCheck, ageInput_->guard([this] { ageInput_->isVisible = true; }));
+}
+
+void ConsentWalls::handleConfirmAndSaveAge() {
+    const std::string& typed = ageInput_->text();
     const std::optional<double> age = typed.empty() ? 0 : parseNumber(typed);
     log_("AGECONFIRM: found age = " + (age ? numberText(*age) : "nil"));
     const auto level = maturityLevelForAge(age);
@@ -128,11 +136,11 @@ void ConsentWalls::handleConfirmAndSaveAge(std::string_view typed) {
     log_(".. setting maturity level to " + toUpper(nameOf(*level)));
     gameMemory_.answerAgeCheck(*level);
     ads_.setMaturityLevel(*level);
+    killAgeCheckWall();
     letThePlayerIn();
 }
 
 void ConsentWalls::letThePlayerIn() {
-    wall_.remove();
     services_.startPrivacySensativePlugins();
     engine_.scenes().gotoScene("scene_play", transitions_.shortTransition);
 }

@@ -27,14 +27,18 @@ public:
 
     bool isOptInRequired() const;
     void displayOptInPrivacyWall();
+    void killOptInPrivacyWall() { optinwall_.remove(); }
 
     /// Never on the Apple store.
     bool isAgeCheckRequired() const;
     void displayAgeCheckWall();
+    void killAgeCheckWall() { ageCheckWall_.remove(); }
 
 private:
+    void handleReadPrivacyOnly();
     void handleAcceptAndOptIn();
-    void handleConfirmAndSaveAge(std::string_view typed);
+    void handleAgeCheckWhy();
+    void handleConfirmAndSaveAge();
     void askUserForPermissionForExternalStorage();
     void letThePlayerIn();
 
@@ -46,7 +50,8 @@ private:
     PrivacyViewer& privacy_;
     const Transitions& transitions_;
     Log log_;
-    Owned<Group> wall_;
+    Owned<Group> optinwall_;
+    Owned<Group> ageCheckWall_;
     Handle<TextField> ageInput_;
 };
 
