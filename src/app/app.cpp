@@ -9,6 +9,7 @@
 #include "consent/game_memory.h"
 #include "consent/house_ads.h"
 #include "consent/publisher_services.h"
+#include "consent/reporting.h"
 #include "consent/walls/consent_walls.h"
 #include "consent/walls/privacy_viewer.h"
 #include "engine/engine.h"
@@ -112,15 +113,18 @@ struct App::Modules {
     Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
     GameMemory gameMemory{loadsave, printToConsole};
 
-    Step reporting = boot.begin("BOOTUP: Setting up Reporting/Analytics APIs...");
+    Step reportingSetUp = boot.begin("BOOTUP: Setting up Reporting/Analytics APIs...");
+    Reporting reporting{settings, options.log};
     platform::Http http{platform::wakeEventLoop};
 
     Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
-    GameAds ads{settings, gameMemory, engine.clock, [this] { return std::make_unique<HouseAds>(engine); },
-                printToConsole};
+    GameAds ads{
+        settings,      gameMemory, reporting, engine.clock, [this] { return std::make_unique<HouseAds>(engine); },
+        printToConsole};
 
     Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
-    Backend backend{settings, debugger, gameMemory, ads, engine, http, thisDevice(options.documents, options.assets)};
+    Backend backend{settings, debugger, gameMemory, reporting,
+                    ads,      engine,   http,       thisDevice(options.documents, options.assets)};
     LocalGameService gameService{engine, loadsave};
     PublisherServices services{settings, debugger, gameMemory, backend, ads, gameService};
 

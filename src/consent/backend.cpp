@@ -2,6 +2,7 @@
 
 #include "consent/game_ads.h"
 #include "consent/game_memory.h"
+#include "consent/reporting.h"
 #include "engine/controls/alert.h"
 #include "engine/engine.h"
 #include "shell/debugger.h"
@@ -16,7 +17,7 @@ namespace duskhold {
 namespace {
 
 /// Sent as it stands: the backend expects the marker unfilled.
-constexpr std::string_view buildMarker = "Vorlane=%VORLANE_INJECTED_vorlane_version%:Patch=1.0";
+constexpr std::string_view vorlaneVersion = "%VORLANE_INJECTED_vorlane_version%";
 constexpr const char* testConfigToken = "TESTCONFIG";
 
 constexpr const char* txtKeysGenerated = "The keys of the configuration were written to the log.";
@@ -28,10 +29,10 @@ Log platformLog(const Debugger& debugger) {
 
 } // namespace
 
-Backend::Backend(const Settings& settings, Debugger& debugger, GameMemory& gameMemory, GameAds& ads, Engine& engine,
-                 platform::Http& http, vorlane::Device device)
-    : settings_(settings), debugger_(debugger), gameMemory_(gameMemory), ads_(ads), engine_(engine),
-      device_(std::move(device)),
+Backend::Backend(const Settings& settings, Debugger& debugger, GameMemory& gameMemory, const Reporting& reporting,
+                 GameAds& ads, Engine& engine, platform::Http& http, vorlane::Device device)
+    : settings_(settings), debugger_(debugger), gameMemory_(gameMemory), reporting_(reporting), ads_(ads),
+      engine_(engine), device_(std::move(device)),
       zidudareInfo_{.CALL_HOME_TOKEN = settings.backend.TESTCONFIGMODE ? testConfigToken : settings.CALL_HOME_TOKEN,
                     .GAME_SELECTED_LANG = "en",
                     .GAME_BUSINESS_MODEL = "full",
@@ -43,7 +44,7 @@ Backend::Backend(const Settings& settings, Debugger& debugger, GameMemory& gameM
       packages_(settings.backend, zidudareInfo_, device_, http, engine.clock, platformLog(debugger)),
       keyGenerator_(settings.backend, packages_, platformLog(debugger)) {
     if (settings.backend.TESTCONFIGMODE)
-        gameMemory.setServerConfig(0, "");
+        gameMemory.dropServerConfig();
     zidudareInfo_.CURRENT_SERVER_CONFIGS = gameMemory.serverConfigVersion();
     zidudare_.maturityLevel = gameMemory.maturityLevel().value_or(vorlane::MaturityLevel::Children);
     processServerConfigInDatabase();
@@ -55,8 +56,9 @@ void Backend::callHome(std::string_view primary, std::string_view secondary) {
 }
 
 void Backend::callHomeInitial() {
+    reporting_.sessionStarted(vorlaneVersion);
     if (settings_.useZidudare)
-        zidudare_.callHomeInitial(zidudareInfo_, buildMarker);
+        zidudare_.callHomeInitial(zidudareInfo_, fmt::format("Vorlane={}:Patch=1.0", vorlaneVersion));
 }
 
 void Backend::callHomeForgetMe() {

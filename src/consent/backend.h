@@ -10,14 +10,15 @@ class Debugger;
 class Engine;
 class GameAds;
 class GameMemory;
+class Reporting;
 struct Settings;
 
 /// The game's line to the maker's backend: it reports events, and applies the server configurations that come back.
 class Backend {
 public:
     /// Sets the call-home client up and applies the stored configuration again. Nothing is sent.
-    Backend(const Settings& settings, Debugger& debugger, GameMemory& gameMemory, GameAds& ads, Engine& engine,
-            platform::Http& http, vorlane::Device device);
+    Backend(const Settings& settings, Debugger& debugger, GameMemory& gameMemory, const Reporting& reporting,
+            GameAds& ads, Engine& engine, platform::Http& http, vorlane::Device device);
 
     // None of these sends anything while `useZidudare` is off.
     void callHome(std::string_view primary, std::string_view secondary);
@@ -36,6 +37,7 @@ private:
     const Settings& settings_;
     Debugger& debugger_;
     GameMemory& gameMemory_;
+    const Reporting& reporting_;
     GameAds& ads_;
     Engine& engine_;
     vorlane::Device device_;

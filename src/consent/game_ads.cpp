@@ -1,6 +1,7 @@
 #include "consent/game_ads.h"
 
 #include "consent/game_memory.h"
+#include "consent/reporting.h"
 #include "shell/settings.h"
 
 #include <fmt/core.h>
@@ -16,9 +17,23 @@ std::string appKeyOf(const Settings& settings) {
     return settings.MARKET == "google" ? settings.googleAppKey : settings.MARKET == "apple" ? settings.appleAppKey : "";
 }
 
+/// The game gives no rewards and keeps its sound on, so the scheduler's reports only become analytics events.
+vorlane::AdCallbacks callbacksTo(const Reporting& reporting) {
+    const auto adEvent = [&](std::string_view provider, auto) { reporting.callHomeAdEvent(provider, provider); };
+    return {.FUNC_CALLHOME_ERROR = [&](std::string_view text) { reporting.callHomeEpicError(text, text); },
+            .FUNC_CALLHOME_WARNING = [&](std::string_view text) { reporting.callHomeWarning(text, text); },
+            .FUNC_MUTE_GAME = [] {},
+            .FUNC_UNMUTE_GAME = [] {},
+            .FUNC_CALLHOME_SAW_AD = std::bind_front(&Reporting::callHomeSawAd, &reporting),
+            .FUNC_CALLHOME_FAILED_AD = adEvent,
+            .FUNC_CALLHOME_COMPLETED_AD = adEvent,
+            .FUNC_CALLHOME_TAPPED_AD = adEvent,
+            .FUNC_FINISHED_VIDEO_AD = [](auto, auto) {}};
+}
+
 } // namespace
 
-GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, Clock& clock,
+GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, const Reporting& reporting, Clock& clock,
                  vorlane::Advertising::PluginLoader loadPlugin, Log printToConsole)
     : settings_(settings), gameMemory_(gameMemory), log_(std::move(printToConsole)) {
     if (!settings.useAds)
@@ -29,8 +44,15 @@ GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, Clock& 
                    .ongoingDelay = 180s,
                    .appodeal{.consentGiven = gameMemory.hasUserAlreadyOpttedIn(),
                              .AppKey{appKey, appKey, appKey},
-                             .maturityLevel = gameMemory.maturityLevel()}};
-    ads_.emplace(clock, std::move(loadPlugin), log_).configure(adsConfigs_);
+                             .maturityLevel = gameMemory.maturityLevel()},
+                   .callbacks = callbacksTo(reporting)};
+    ads_.emplace(clock, std::move(loadPlugin), log_);
+    adsConfigureDontInitiate();
+}
+
+void GameAds::adsConfigureDontInitiate() {
+    if (ads_)
+        ads_->configure(adsConfigs_);
 }
 
 void GameAds::startFor(MaturityLevel audience) {
@@ -44,9 +66,9 @@ void GameAds::startFor(MaturityLevel audience) {
 
     log_(".. sending in config to ad plugin!");
     ads_->configure(adsConfigs_);
-    ads_->enableAds();
+    adsEnableAll();
     ads_->start();
-    ads_->resetTimers();
+    adsResetAdTimers();
 }
 
 void GameAds::setMaturityLevel(MaturityLevel audience) {
@@ -71,21 +93,6 @@ void GameAds::adsShowIfEnoughTimeHasPassed() {
 void GameAds::adsShowNow(vorlane::AdKind typeOfAd, std::optional<vorlane::Reward> reward) {
     if (ads_)
         ads_->displayAd(typeOfAd, /*ignoreTimers=*/true, std::move(reward));
-}
-
-void GameAds::adsSuspend() {
-    if (ads_)
-        ads_->suspendTimer();
-}
-
-void GameAds::adsResume() {
-    if (ads_)
-        ads_->resumeTimer();
-}
-
-void GameAds::adsDisableAll() {
-    if (ads_)
-        ads_->disableAds();
 }
 
 } // namespace duskhold

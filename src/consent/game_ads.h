@@ -5,6 +5,7 @@
 namespace duskhold {
 
 class GameMemory;
+class Reporting;
 struct Settings;
 
 /// The game's side of the ad scheduler: its configuration, and the calls through which the rest of the game reaches it.
@@ -12,7 +13,7 @@ struct Settings;
 class GameAds {
 public:
     /// Configures the scheduler, but leaves starting it to consent.
-    GameAds(const Settings& settings, const GameMemory& gameMemory, Clock& clock,
+    GameAds(const Settings& settings, const GameMemory& gameMemory, const Reporting& reporting, Clock& clock,
             vorlane::Advertising::PluginLoader loadPlugin, Log printToConsole);
 
     /// Null while ads are off.
@@ -26,19 +27,37 @@ public:
 
     void adsShowIfEnoughTimeHasPassed();
     void adsShowNow(vorlane::AdKind typeOfAd, std::optional<vorlane::Reward> reward = {});
-    void adsSuspend();
-    void adsResume();
-    void adsDisableAll();
+    void adsShowRewardAdNow(vorlane::Reward reward) { adsShowNow(vorlane::AdKind::Reward, std::move(reward)); }
+
+    void adsSuspend() { ifAdsAreOn(&Advertising::suspendTimer); }
+    void adsResume() { ifAdsAreOn(&Advertising::resumeTimer); }
+    void adsDisableAll() { ifAdsAreOn(&Advertising::disableAds); }
+    void adsEnableAll() { ifAdsAreOn(&Advertising::enableAds); }
+    void adsResetAdTimers() { ifAdsAreOn(&Advertising::resetTimers); }
+    void adsIsInChecklist() { ifAdsAreOn(&Advertising::setInChecklist, true); }
+    void adsIsNotInChecklist() { ifAdsAreOn(&Advertising::setInChecklist, false); }
+
+    void adsConfigureDontInitiate();
+
+    /// Nothing connects ahead of consent, which calls `startFor`.
+    void adsStartConnectingAndInitiateFirstNetwork() {}
 
     bool adsIsRewardAdServiceRunning() const { return ads_ && ads_->state().IS_STARTED; }
     bool adsIsRewardAdCached() { return ads_ && ads_->isAdCached(vorlane::AdKind::Reward); }
 
 private:
+    using Advertising = vorlane::Advertising;
+
+    void ifAdsAreOn(auto operation, auto... arguments) {
+        if (ads_)
+            std::invoke(operation, *ads_, arguments...);
+    }
+
     const Settings& settings_;
     const GameMemory& gameMemory_;
     Log log_;
     vorlane::AdsConfigs adsConfigs_;
-    std::optional<vorlane::Advertising> ads_;
+    std::optional<Advertising> ads_;
 };
 
 } // namespace duskhold

@@ -128,6 +128,11 @@ void GameMemory::setServerConfig(std::int64_t version, std::string_view text) {
     record_->update({{key::configVersion, version}, {key::configText, text}});
 }
 
+void GameMemory::dropServerConfig() {
+    (*record_)[key::configVersion] = 0;
+    record_->erase(key::configText);
+}
+
 void GameMemory::printGameMemory() const {
     log_("printGameMemory: Here are contents of game memory table:");
     for (const char* name : {key::configVersion, key::configText, key::signIn, key::optedIn, key::ageChecked,

@@ -47,6 +47,7 @@ public:
     // These reach the file with the next save.
     void lockExternalStorage();
     void setServerConfig(std::int64_t version, std::string_view text);
+    void dropServerConfig();
 
     void printGameMemory() const;
 

@@ -1,4 +1,4 @@
-// The scheduler's delays and its check timer. Requests, configuration and the plugin's events are under ads/.
+// The scheduler's delays and its check timer. Its configuration, start, requests and events are under ads/.
 
 #include "vorlane/advertising.h"
 
@@ -34,7 +34,7 @@ double Advertising::secondsUntilNextAutoAd() const {
 }
 
 void Advertising::resetTimers() {
-    log_("\nADS.RESET!");
+    log("\nADS.RESET!");
     state_.lastAdShownOn = now();
     state_.currentAutoAdDelayInEffect = state_.delayBetweenAds * state_.autoAdMultiplier;
     state_.currentAmbushAdDelayInEffect = state_.delayBetweenAds;
@@ -47,27 +47,27 @@ void Advertising::divideDelays(double divisor) {
 }
 
 void Advertising::suspendTimer() {
-    log_("\nADS.SUSPEND!");
+    log("\nADS.SUSPEND!");
     state_.suspendedTime = now();
     if (timer_.active()) {
-        log_(".. paused ad timer!");
+        log(".. paused ad timer!");
         timer_.pause();
     }
 }
 
 void Advertising::resumeTimer() {
-    log_("\nADS.RESUME!");
+    log("\nADS.RESUME!");
     if (state_.isShowingAd) {
-        log_(".. reset timers bc was showing ad!");
+        log(".. reset timers bc was showing ad!");
         resetTimers();
         state_.isShowingAd = false;
     } else if (!state_.suspendedTime) {
-        log_(".. reset timers bc suspension was 0 (unset)");
+        log(".. reset timers bc suspension was 0 (unset)");
         resetTimers();
         divideDelays(2);
     } else {
         const double timeAway = now() - *state_.suspendedTime;
-        log_(fmt::format(".. adding {}s to next ads", numberText(timeAway)));
+        log(fmt::format(".. adding {}s to next ads", numberText(timeAway)));
         state_.currentAutoAdDelayInEffect += timeAway;
         state_.currentAmbushAdDelayInEffect += timeAway;
     }
@@ -75,20 +75,20 @@ void Advertising::resumeTimer() {
 
     createTimerIfNeeded();
     if (timer_.active()) {
-        log_(".. and resumed ad timer!");
+        log(".. and resumed ad timer!");
         timer_.resume();
     }
 }
 
 void Advertising::disableAds() {
-    log_("\nADS.DISABLE!");
+    log("\nADS.DISABLE!");
     state_.IGNORE_ALL_AD_REQUESTS = true;
     createTimerIfNeeded();
     suspendTimer();
 }
 
 void Advertising::enableAds() {
-    log_("\nADS.ENABLE!");
+    log("\nADS.ENABLE!");
     state_.IGNORE_ALL_AD_REQUESTS = false;
 }
 
@@ -103,23 +103,33 @@ void Advertising::notWatchingAd() {
 void Advertising::createTimerIfNeeded() {
     if (timer_.active() || !state_.IS_CONFIGURED || !state_.IS_STARTED)
         return;
-    log_("\nADS.CREATETIMER: No timer exists, checking if ok to start:");
-    log_(".. SUCCESS -> timer started!");
+    log("\nADS.CREATETIMER: No timer exists, checking if ok to start:");
+    log(".. SUCCESS -> timer started!");
     timer_ = scope_.every(checkInterval, [this] { FUNC_CHECK_FOR_AUTO_AD(); });
 }
 
 void Advertising::FUNC_CHECK_FOR_AUTO_AD() {
-    log_(fmt::format("ADS.TIMER: {}s til AMBUSH, {}s til AUTO", numberText(secondsUntilNextAmbushAd()),
-                     numberText(secondsUntilNextAutoAd())));
+    log(fmt::format("ADS.TIMER: {}s til AMBUSH, {}s til AUTO", numberText(secondsUntilNextAmbushAd()),
+                    numberText(secondsUntilNextAutoAd())));
     if (secondsUntilNextAutoAd() < 0) {
-        log_(".. time for auto ad, proceeding!");
+        log(".. time for auto ad, proceeding!");
         displayAd(AdKind::Auto, /*ignoreTimers=*/false);
     }
 }
 
+void Advertising::reportError(std::string_view text) const {
+    if (callbacks_.FUNC_CALLHOME_ERROR)
+        callbacks_.FUNC_CALLHOME_ERROR(text);
+}
+
+void Advertising::reportWarning(std::string_view text) const {
+    if (callbacks_.FUNC_CALLHOME_WARNING)
+        callbacks_.FUNC_CALLHOME_WARNING(text);
+}
+
 bool Advertising::fail(std::string_view line, std::string_view report) const {
-    log_(line);
-    callbacks_.FUNC_CALLHOME_ERROR(report);
+    log(line);
+    reportError(report);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/log.h"
 #include "engine/time/scope.h"
 #include "vorlane/ads/ad_plugin.h"
 #include "vorlane/ads/ad_state.h"
@@ -62,12 +63,24 @@ private:
     void FUNC_CHECK_FOR_AUTO_AD();
     void divideDelays(double divisor);
 
+    bool takeTroubleCallbacks(const AdCallbacks& offered);
+    bool hasEveryKey(const AppKeys& keys) const;
+    void fillInDefaults(AdsConfigs& adsConfigs) const;
+    bool takeGameCallbacks(const AdCallbacks& offered);
+    void takeValues(const AdsConfigs& adsConfigs);
+
     bool acceptsRequest(AdKind typeOfAd, bool ignoreTimers);
 
     void listener(const AdEvent& event);
     void handleFailure(const AdEvent& event);
     void handlePlaybackEnded(const AdEvent& event);
     void resumeAfterAd();
+
+    void log(std::string_view line) const { log_(line); }
+
+    /// Silent until a configuration has brought the callback.
+    void reportError(std::string_view text) const;
+    void reportWarning(std::string_view text) const;
 
     /// Logs the line, makes the report and returns false.
     bool fail(std::string_view line, std::string_view report) const;

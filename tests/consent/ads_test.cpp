@@ -45,11 +45,25 @@ TEST_F(Ads, ARewardedCardPaysOnlyWhenWatchedToItsEnd) {
     launch();
     startServices();
     for (const auto& [watched, paid] : {std::pair(4s, false), std::pair(6s, true)}) {
-        game().ads.adsShowNow(AdKind::Reward, vorlane::Reward{"hint", 1969});
+        game().ads.adsShowRewardAdNow({"hint", 1969});
         pilot->wait(watched);
         pilot->press("Close");
         pilot->wait(10s);
         EXPECT_EQ(logged.find("this was reward") != logged.npos, paid);
+    }
+}
+
+TEST_F(Ads, RaiseAnalyticsEventsOnlyOnRequestAndOnlyInTheLog) {
+    for (const bool analytics : {false, true}) {
+        settings.useFirebaseAnalytics = analytics;
+        launch();
+        startServices();
+        game().ads.adsShowNow(AdKind::Auto);
+        pilot->press("Close");
+        for (const char* event : {"quillspark_warning_happened", "quillspark_session_started",
+                                  R"(quillspark_saw_ad adProvider="appodeal" adType="interstitial")"})
+            EXPECT_EQ(logged.find(event) != logged.npos, analytics) << event;
+        EXPECT_THAT(lastRequest(), HasSubstr("&CUSTOM_PRI=Hi&"));
     }
 }
 

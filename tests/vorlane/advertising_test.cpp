@@ -12,6 +12,11 @@ using testing::HasSubstr;
 using testing::Not;
 using Phase = AdEvent::Phase;
 
+/// A callback of any shape that notes that it was called.
+auto noting(std::vector<std::string>& calls, const char* name) {
+    return [&calls, name](auto...) { calls.push_back(name); };
+}
+
 struct AdvertisingTest : testing::Test {
     struct FakePlugin : AdPlugin {
         AdvertisingTest& test;
@@ -30,9 +35,17 @@ struct AdvertisingTest : testing::Test {
     std::string logged;
     Advertising ads{clock, [this] { return std::make_unique<FakePlugin>(*this); },
                     [this](std::string_view line) { (logged += line) += '\n'; }};
-    AdsConfigs configs{.market = "google",
-                       .ongoingDelay = 180s,
-                       .appodeal{.AppKey{"secret-c", "secret-t", "secret-a"}, .maturityLevel = MaturityLevel::Adults}};
+    std::vector<std::string> reports;
+    AdsConfigs configs{
+        .market = "google",
+        .initialDelay = 240s,
+        .ongoingDelay = 180s,
+        .disableExternalStorage = true,
+        .appodeal{true, {"secret-c", "secret-t", "secret-a"}, MaturityLevel::Adults},
+        .callbacks{noting(reports, "error"), noting(reports, "warning"), noting(reports, "mute"),
+                   noting(reports, "unmute"), noting(reports, "saw"), noting(reports, "failed"),
+                   noting(reports, "completed"), noting(reports, "tapped"), noting(reports, "reward")},
+    };
 
     void start() {
         ads.configure(configs);
@@ -123,7 +136,8 @@ TEST_F(AdvertisingTest, ARewardNeedsItsNameAndIsPaidOnlyForAVideoThatSaysSo) {
 }
 
 TEST_F(AdvertisingTest, NothingIsShownUnlessConfiguredStartedAndEnabled) {
-    AdsConfigs keyless{.market = "amazon"};
+    AdsConfigs keyless = configs;
+    keyless.appodeal.AppKey.teens.clear();
     EXPECT_FALSE(ads.configure(keyless));
     ads.enableAds();
     ads.start();
@@ -139,6 +153,41 @@ TEST_F(AdvertisingTest, NothingIsShownUnlessConfiguredStartedAndEnabled) {
     EXPECT_FALSE(ads.displayAd(AdKind::Auto, true));
     wait(1000);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(AdvertisingTest, EachEventOfThePluginReachesItsOwnCallback) {
+    start();
+    for (const Phase phase : {Phase::Displayed, Phase::Clicked, Phase::Closed, Phase::Failed})
+        plugin.listener({.phase = phase, .type = AdFormat::Interstitial});
+    plugin.listener({Phase::Displayed});
+    EXPECT_THAT(reports, ElementsAre("saw", "tapped", "completed", "failed", "error"));
+}
+
+TEST_F(AdvertisingTest, AMissingCallbackRefusesTheConfigurationAndIsReportedIfItCanBe) {
+    AdsConfigs flawed = configs;
+    flawed.callbacks.FUNC_CALLHOME_ERROR = nullptr;
+    EXPECT_FALSE(ads.configure(flawed));
+    ads.start();
+    EXPECT_THAT(reports, ElementsAre());
+
+    flawed = configs;
+    flawed.callbacks.FUNC_CALLHOME_TAPPED_AD = nullptr;
+    EXPECT_FALSE(ads.configure(flawed));
+    EXPECT_THAT(logged, HasSubstr("ERROR: ADS.CONFIGURE: FUNC_CALLHOME_TAPPED_AD reference was missing!"));
+    EXPECT_THAT(reports, ElementsAre("error"));
+    EXPECT_FALSE(ads.state().IS_CONFIGURED);
+}
+
+TEST_F(AdvertisingTest, MissingValuesGetCautiousDefaultsButWhatIsKnownOfThePlayerIsKept) {
+    const AdsConfigs bare{.appodeal{.AppKey = configs.appodeal.AppKey}, .callbacks = configs.callbacks};
+    const auto configuredWith = [this](AdsConfigs record) {
+        EXPECT_TRUE(ads.configure(record));
+        return std::tuple(ads.state().consentGiven, ads.state().maturityLevel, ads.state().delayBetweenAds);
+    };
+    EXPECT_EQ(configuredWith(bare), std::tuple(false, MaturityLevel::Children, 90));
+    EXPECT_THAT(reports, ElementsAre("error", "error", "warning", "warning", "warning"));
+    EXPECT_EQ(configuredWith(configs), std::tuple(true, MaturityLevel::Adults, 180));
+    EXPECT_EQ(configuredWith(bare), std::tuple(true, MaturityLevel::Adults, 90));
 }
 
 TEST_F(AdvertisingTest, ThePluginIsSetUpForTheStoreAndAudienceAndNoKeyIsEverWritten) {

@@ -23,8 +23,8 @@ struct AdState {
     bool captureNextEventData = false;
     std::string pluginVersion = "Not initialized";
 
-    double delayBetweenAds = 90;
-    double initialDelayBetweenAds = 180;
+    double delayBetweenAds = defaultOngoingDelay / 1s;
+    double initialDelayBetweenAds = defaultInitialDelay / 1s;
 
     /// An auto ad waits this much longer than an ambush ad, so that a moment the game chooses gets the first chance.
     double autoAdMultiplier = 1.33;

@@ -41,51 +41,51 @@ void report(const AdCallbacks::AdReport& callback, const AdEvent& event) {
 void Advertising::listener(const AdEvent& event) {
     if (event.phase == Phase::Init && state_.IS_STARTED)
         return;
-    log_(fmt::format("\n{}", nameOf(event.phase)));
+    log(fmt::format("\n{}", nameOf(event.phase)));
 
     switch (event.phase) {
     case Phase::Init:
-        log_(".. INIT! SDK version: " + service_->getVersion());
+        log(".. INIT! SDK version: " + service_->getVersion());
         state_.IS_STARTED = true;
         return createTimerIfNeeded();
     case Phase::DataReceived:
-        log_(".. DATA.RECEIVED!");
-        log_(typeOf(event));
-        log_(orNil(event.data));
+        log(".. DATA.RECEIVED!");
+        log(typeOf(event));
+        log(orNil(event.data));
         if (std::exchange(state_.captureNextEventData, false))
             state_.pluginVersion = event.data;
         return;
     case Phase::Failed: return handleFailure(event);
     case Phase::Displayed:
-        log_(".. DISPLAYED!");
+        log(".. DISPLAYED!");
         resetTimers();
         return report(callbacks_.FUNC_CALLHOME_SAW_AD, event);
     case Phase::PlaybackEnded: return handlePlaybackEnded(event);
     case Phase::Closed:
-        log_(".. AD_CLOSED!");
+        log(".. AD_CLOSED!");
         resumeAfterAd();
         return report(callbacks_.FUNC_CALLHOME_COMPLETED_AD, event);
-    case Phase::Clicked: log_(".. AD_TAPPED!"); return report(callbacks_.FUNC_CALLHOME_TAPPED_AD, event);
+    case Phase::Clicked: log(".. AD_TAPPED!"); return report(callbacks_.FUNC_CALLHOME_TAPPED_AD, event);
     }
 }
 
 void Advertising::handleFailure(const AdEvent& event) {
-    log_(".. FAILED!");
-    log_(eventSummary(event));
+    log(".. FAILED!");
+    log(eventSummary(event));
     state_.isShowingAd = false;
     resetTimers();
     divideDelays(3);
     callbacks_.FUNC_CALLHOME_FAILED_AD("Appodeal", eventSummary(event));
-    callbacks_.FUNC_CALLHOME_ERROR(
+    reportError(
         fmt::format("ads.Failed- p={}, r={}, d={}", orNil(event.provider), orNil(event.response), orNil(event.data)));
 }
 
 void Advertising::handlePlaybackEnded(const AdEvent& event) {
-    log_(".. REWARD_WATCHED!");
-    log_(event.data.empty() ? "DEBUG: event.data.name was nil!" : "DEBUG: event.data.name=" + event.data);
+    log(".. REWARD_WATCHED!");
+    log(event.data.empty() ? "DEBUG: event.data.name was nil!" : "DEBUG: event.data.name=" + event.data);
     resumeAfterAd();
     if (event.data == "reward" || event.data == "Hint or Objective") {
-        log_("\n.. this was reward, doing last recorded callback!");
+        log("\n.. this was reward, doing last recorded callback!");
         state_.completedLastRewardVideo = true;
         callbacks_.FUNC_FINISHED_VIDEO_AD(true, state_.lastReward);
         state_.completedLastRewardVideo = false;
@@ -100,11 +100,11 @@ void Advertising::resumeAfterAd() {
 }
 
 void Advertising::getPluginVersion() {
-    log_("\nADS.GETVERSION!");
+    log("\nADS.GETVERSION!");
     if (!state_.IS_STARTED)
-        return log_(" .. sorry, plugin is not started so can't show version!");
+        return log(" .. sorry, plugin is not started so can't show version!");
     state_.captureNextEventData = true;
-    log_(service_->getVersion());
+    log(service_->getVersion());
 }
 
 } // namespace duskhold::vorlane

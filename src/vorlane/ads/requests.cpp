@@ -20,34 +20,34 @@ AdFormat formatOf(AdKind kind) {
 } // namespace
 
 bool Advertising::displayAd(AdKind typeOfAd, bool ignoreTimers, std::optional<Reward> reward) {
-    log_("\nADS.SHOW (1/2): Received ad request!");
-    log_(fmt::format(".. typeOfAd -> {}", nameOf(typeOfAd)));
-    log_(fmt::format(".. ignoreTimers -> {}", ignoreTimers));
-    log_(".. rewardType -> " + (reward ? reward->type : "nil"));
-    log_(".. rewardID -> " + (reward ? std::to_string(reward->id) : "nil"));
+    log("\nADS.SHOW (1/2): Received ad request!");
+    log(fmt::format(".. typeOfAd -> {}", nameOf(typeOfAd)));
+    log(fmt::format(".. ignoreTimers -> {}", ignoreTimers));
+    log(".. rewardType -> " + (reward ? reward->type : "nil"));
+    log(".. rewardID -> " + (reward ? std::to_string(reward->id) : "nil"));
     state_.lastReward = std::move(reward);
     createTimerIfNeeded();
 
     if (!acceptsRequest(typeOfAd, ignoreTimers))
         return false;
-    log_(fmt::format(".. SUCCESS -> Core validation ok, requesting '{}' now...", nameOf(typeOfAd)));
+    log(fmt::format(".. SUCCESS -> Core validation ok, requesting '{}' now...", nameOf(typeOfAd)));
     if (!isAdCached(typeOfAd)) {
-        log_(".. FAILURE -> After checking, ad was not loaded or showable!");
+        log(".. FAILURE -> After checking, ad was not loaded or showable!");
         return false;
     }
 
     suspendTimer();
     state_.isShowingAd = true;
-    log_("\nADS.SHOW (2/2): Finalizing ad request!");
-    log_(".. muting game if not already");
-    log_(fmt::format(".. showing '{}'!", nameOf(formatOf(typeOfAd))));
+    log("\nADS.SHOW (2/2): Finalizing ad request!");
+    log(".. muting game if not already");
+    log(fmt::format(".. showing '{}'!", nameOf(formatOf(typeOfAd))));
     service_->show(formatOf(typeOfAd));
     return true;
 }
 
 bool Advertising::acceptsRequest(AdKind typeOfAd, bool ignoreTimers) {
     const auto refuse = [this](std::string_view line) {
-        log_(line);
+        log(line);
         return false;
     };
     const auto refuseWithout = [this](std::string_view flag) {
@@ -74,9 +74,9 @@ bool Advertising::acceptsRequest(AdKind typeOfAd, bool ignoreTimers) {
         return fail(txtNoReward, txtNoReward);
     }
     if (state_.isShowingAd) {
-        log_(".. WARNING: ads.isShowingAd is TRUE, can't show new ad yet!");
-        log_(".. resetting timers just in case we're jammed");
-        callbacks_.FUNC_CALLHOME_WARNING("ads.displayAd: FAILURE -> ads.isShowingAd is TRUE, can't display ad yet!");
+        log(".. WARNING: ads.isShowingAd is TRUE, can't show new ad yet!");
+        log(".. resetting timers just in case we're jammed");
+        reportWarning("ads.displayAd: FAILURE -> ads.isShowingAd is TRUE, can't display ad yet!");
         resumeTimer();
         return false;
     }
@@ -87,8 +87,8 @@ bool Advertising::isAdCached(AdKind typeOfAd) {
     createTimerIfNeeded();
     if (state_.IS_CONFIGURED && state_.IS_STARTED)
         return service_->isLoaded(formatOf(typeOfAd));
-    callbacks_.FUNC_CALLHOME_ERROR(fmt::format("ads.isAdCached: ERROR: ads.{} is FALSE but was asked if ad ready!",
-                                               state_.IS_CONFIGURED ? "IS_STARTED" : "IS_CONFIGURED"));
+    reportError(fmt::format("ads.isAdCached: ERROR: ads.{} is FALSE but was asked if ad ready!",
+                            state_.IS_CONFIGURED ? "IS_STARTED" : "IS_CONFIGURED"));
     return false;
 }
 
