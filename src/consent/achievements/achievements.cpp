@@ -11,8 +11,8 @@ namespace {
 constexpr auto achievements = std::to_array<Achievement>({
     {"cat", "Eight to Go", "Rescue Felix the cat at the Boardwalk.", "improvement_cat"},
     {"sergeant", "Next, Please", "Beat the Desk Sergeant at the Police Station.", "item_shotgun"},
-    {"pump", "Borrowed Time", "Restart the second pump and delay the meltdown.", "icon_time"},
-    {"katana", "A Cut Above", "Win the katana.", "item_katana"},
+    {"pump", "Borrowed Time", "Restart Pump Two and buy the city three weeks.", "icon_time"},
+    {"katana", "A Cut Above", "Find the one real sword in the Dentist's Den.", "item_katana"},
     {"garrity", "Final Assessment", "End Garrity's rule, one way or another.", "icon_supplies"},
     {"bear", "Do Not Feed", "Kill the bear at the Rest Station.", "monster_bear"},
     {"atrium", "Just Browsing", "Cross the Mall's atrium through the dead.", "item_stealthboots"},
@@ -22,7 +22,7 @@ constexpr auto achievements = std::to_array<Achievement>({
     {"ferry", "Seaworthy", "Sail the Marigold.", "item_repairkit"},
     {"wisp", "Lights Out", "Put out the Wisp.", "monster_wisp"},
     {"annex", "Dennis Was Right", "Find the Annex.", "icon_newlocation"},
-    {"nurse", "End of Shift", "Relieve Nurse Pip.", "improvement_medicalcache"},
+    {"nurse", "End of Shift", "Tell Pip that the day shift has come.", "improvement_medicalcache"},
 
     {"virtue", "Good Neighbor", "Reach an ending with fifteen good deeds behind you.", "icon_heart"},
     {"evil", "Worse Than the Dead", "Reach an ending with eight evil deeds behind you.", "icon_exclamation"},

@@ -23,7 +23,7 @@ constexpr std::string_view txtPrivacyBody1 =
     "Play, start the story, hear a radio broadcast, reach an ending, follow a link to the store or to our social "
     "page, or use Forget Me. A report holds:\n"
     "- Which of those things happened, the time, and for a broadcast the day of the story\n"
-    "- The versions of the game and of its settings, and the store it came from\n"
+    "- Which game and edition it is, its version and that of its settings, and the store it came from\n"
     "- A Device ID: a random number that the game makes up for this installation. It is not read from your "
     "hardware.\n"
     "- The language of the game, and the language and country set on your device\n\n"

@@ -12,16 +12,20 @@ std::string errorCodeOf(const GameServiceEvent& event) {
     return event.errorCode ? std::to_string(*event.errorCode) : "nil";
 }
 
+std::string phaseOf(const GameServiceEvent& event) {
+    return event.phase.empty() ? "nil" : event.phase;
+}
+
 std::string errorSummary(const GameServiceEvent& event) {
     return fmt::format(" eCode={} eMsg={} phase={}", errorCodeOf(event), event.errorMessage.value_or("nil"),
-                       event.phase.empty() ? "nil" : event.phase);
+                       phaseOf(event));
 }
 
 std::string describe(const GameServiceEvent& event, Provider provider) {
     const std::string ownFields =
         provider == Provider::Apple
             ? fmt::format(".. type -> {}\n.. data -> {}", event.type, event.data)
-            : fmt::format(".. name -> {}\n.. isError -> {}\n.. phase -> {}", event.name, event.isError, event.phase);
+            : fmt::format(".. name -> {}\n.. isError -> {}\n.. phase -> {}", event.name, event.isError, phaseOf(event));
     return fmt::format("\n=====GC EVENT====\n{}\n.. errorMessage -> {}\n.. errorCode -> {}\n====EVENT END====",
                        ownFields, event.errorMessage.value_or("nil"), errorCodeOf(event));
 }
@@ -67,7 +71,7 @@ void GameCenter::handleGoogleInit(const GameServiceEvent& event) {
 void GameCenter::handleGoogleLogin(const GameServiceEvent& event) {
     const bool isLogout = event.phase == "logged out";
     if (!isLogout && event.phase != "logged in" && event.phase != "canceled") {
-        const std::string report = "GC.EVENT.LOGIN: UNRECOGNIZED event.phase: " + event.phase;
+        const std::string report = "GC.EVENT.LOGIN: UNRECOGNIZED event.phase: " + phaseOf(event);
         warn("WARNING: " + report, report);
     } else if (event.isError) {
         fail((isLogout ? "GC LOGOUT ERR: " : "GC LOGIN ERR: ") + errorSummary(event));
