@@ -118,9 +118,12 @@ struct App::Modules {
     platform::Http http{platform::wakeEventLoop};
 
     Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
-    GameAds ads{
-        settings,      gameMemory, reporting, engine.clock, [this] { return std::make_unique<HouseAds>(engine); },
-        printToConsole};
+    GameAds ads{settings,
+                gameMemory,
+                reporting,
+                engine,
+                [this] { return std::make_unique<HouseAds>(engine, "scene_combat"); },
+                printToConsole};
 
     Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
     Backend backend{settings, debugger, gameMemory, reporting,

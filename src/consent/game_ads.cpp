@@ -2,6 +2,7 @@
 
 #include "consent/game_memory.h"
 #include "consent/reporting.h"
+#include "engine/engine.h"
 #include "shell/settings.h"
 
 #include <fmt/core.h>
@@ -33,7 +34,7 @@ vorlane::AdCallbacks callbacksTo(const Reporting& reporting) {
 
 } // namespace
 
-GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, const Reporting& reporting, Clock& clock,
+GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, const Reporting& reporting, Engine& engine,
                  vorlane::Advertising::PluginLoader loadPlugin, Log printToConsole)
     : settings_(settings), gameMemory_(gameMemory), log_(std::move(printToConsole)) {
     if (!settings.useAds)
@@ -46,7 +47,7 @@ GameAds::GameAds(const Settings& settings, const GameMemory& gameMemory, const R
                              .AppKey{appKey, appKey, appKey},
                              .maturityLevel = gameMemory.maturityLevel()},
                    .callbacks = callbacksTo(reporting)};
-    ads_.emplace(clock, std::move(loadPlugin), log_);
+    ads_.emplace(engine.clock, std::bind_front(&Engine::wallTime, &engine), std::move(loadPlugin), log_);
     adsConfigureDontInitiate();
 }
 

@@ -4,6 +4,7 @@
 
 namespace duskhold {
 
+class Engine;
 class GameMemory;
 class Reporting;
 struct Settings;
@@ -13,7 +14,7 @@ struct Settings;
 class GameAds {
 public:
     /// Configures the scheduler, but leaves starting it to consent.
-    GameAds(const Settings& settings, const GameMemory& gameMemory, const Reporting& reporting, Clock& clock,
+    GameAds(const Settings& settings, const GameMemory& gameMemory, const Reporting& reporting, Engine& engine,
             vorlane::Advertising::PluginLoader loadPlugin, Log printToConsole);
 
     /// Null while ads are off.

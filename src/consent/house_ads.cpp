@@ -29,7 +29,8 @@ constexpr Millis videoTime = 5s;
 
 } // namespace
 
-HouseAds::HouseAds(Engine& engine) : engine_(engine), events_(engine.clock) {}
+HouseAds::HouseAds(Engine& engine, std::string realTimeScene)
+    : engine_(engine), realTimeScene_(std::move(realTimeScene)), events_(engine.clock) {}
 
 void HouseAds::init(vorlane::AdPluginSettings settings) {
     settings_ = std::move(settings);
@@ -42,7 +43,8 @@ std::string HouseAds::getVersion() {
 }
 
 bool HouseAds::isLoaded(AdFormat format) const {
-    return !card_ && std::ranges::count(settings_.supportedFormats, format) > 0;
+    return !card_ && engine_.scenes().currentName() != realTimeScene_ &&
+           std::ranges::count(settings_.supportedFormats, format) > 0;
 }
 
 void HouseAds::show(AdFormat format) {

@@ -10,7 +10,8 @@ namespace duskhold {
 /// full.
 class HouseAds : public vorlane::AdPlugin {
 public:
-    explicit HouseAds(Engine& engine);
+    /// The game goes on under a card, so no ad counts as loaded during the scene that cannot wait for the player.
+    HouseAds(Engine& engine, std::string realTimeScene);
 
     void init(vorlane::AdPluginSettings settings) override;
     std::string getVersion() override;
@@ -22,6 +23,7 @@ private:
     void playForReward();
 
     Engine& engine_;
+    std::string realTimeScene_;
     vorlane::AdPluginSettings settings_;
     Owned<Group> card_;
     Scope events_;

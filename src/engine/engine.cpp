@@ -84,6 +84,8 @@ void Engine::step() {
 }
 
 void Engine::advance(std::int64_t frames, std::optional<int> maxSteps) {
+    if (suspended_)
+        timeSuspended_ += frameTime * static_cast<double>(frames);
     for (int steps = 0; frames > 0 && !suspended_ && steps != maxSteps; ++steps) {
         const std::int64_t idle = std::min(frames - 1, idleFrames().value_or(frames));
         clock.skip(idle);

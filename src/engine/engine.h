@@ -65,6 +65,9 @@ public:
     std::optional<std::int64_t> idleFrames() const;
     bool suspended() const { return suspended_; }
 
+    /// The clock's time, together with all that has passed while the game was suspended.
+    Millis wallTime() const { return clock.now() + timeSuspended_; }
+
     void draw(platform::DrawList& list) const;
 
     Size windowSize() const { return pixels_; }
@@ -84,6 +87,7 @@ private:
 
     Size pixels_;
     bool suspended_ = false;
+    Millis timeSuspended_{};
     std::unique_ptr<Fonts> fonts_;
     std::vector<std::shared_ptr<DisplayObject>> graveyard_;
     std::shared_ptr<Group> root_;

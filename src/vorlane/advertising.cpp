@@ -15,14 +15,14 @@ constexpr Millis checkInterval = 5000ms;
 
 } // namespace
 
-Advertising::Advertising(Clock& clock, PluginLoader loadPlugin, Log log)
-    : loadPlugin_(std::move(loadPlugin)), log_(std::move(log)), scope_(clock) {
+Advertising::Advertising(Clock& clock, WallClock wallClock, PluginLoader loadPlugin, Log log)
+    : wallClock_(std::move(wallClock)), loadPlugin_(std::move(loadPlugin)), log_(std::move(log)), scope_(clock) {
     state_.lastAdShownOn = now();
 }
 
 double Advertising::now() const {
     // Rounded first, since sixty frames add up to a hair less than a second.
-    return std::floor(std::round(scope_.now().count()) / 1000);
+    return std::floor(std::round(wallClock_().count()) / 1000);
 }
 
 double Advertising::secondsUntilNextAmbushAd() const {

@@ -17,9 +17,11 @@ enum class AdKind {
 /// started first. A refusal is a result, a log line and perhaps a report to the game, never an error for the player.
 class Advertising {
 public:
+    using WallClock = std::function<Millis()>;
     using PluginLoader = std::function<std::unique_ptr<AdPlugin>()>;
 
-    Advertising(Clock& clock, PluginLoader loadPlugin, Log log);
+    /// The check timer runs on `clock`. The delays count on `wallClock`, which goes on while the game is suspended.
+    Advertising(Clock& clock, WallClock wallClock, PluginLoader loadPlugin, Log log);
 
     const AdState& state() const { return state_; }
     bool pluginLoaded() const { return service_ != nullptr; }
@@ -85,6 +87,7 @@ private:
     /// Logs the line, makes the report and returns false.
     bool fail(std::string_view line, std::string_view report) const;
 
+    WallClock wallClock_;
     PluginLoader loadPlugin_;
     Log log_;
     AdCallbacks callbacks_;

@@ -41,6 +41,30 @@ TEST_F(Ads, ComeByThemselvesOnlyAfterConsentAndStopAtForgetMe) {
     EXPECT_THAT(logged, Not(HasSubstr(settings.googleAppKey)));
 }
 
+TEST_F(Ads, TimeAwayDoesNotCountTowardsTheNext) {
+    launch();
+    startServices();
+    pilot->system(SystemEvent::ApplicationSuspend);
+    pilot->wait(300s);
+    pilot->system(SystemEvent::ApplicationResume);
+    EXPECT_THAT(logged, HasSubstr(".. adding 300s to next ads"));
+    pilot->wait(239s);
+    EXPECT_FALSE(adIsUp());
+    pilot->wait(2s);
+    EXPECT_TRUE(adIsUp());
+}
+
+TEST_F(Ads, WaitUntilAFightIsOver) {
+    launch();
+    startServices();
+    game().engine.scenes().gotoScene("scene_combat", {});
+    pilot->wait(300s);
+    EXPECT_FALSE(adIsUp());
+    game().engine.scenes().gotoScene("scene_play", {});
+    pilot->wait(6s);
+    EXPECT_TRUE(adIsUp());
+}
+
 TEST_F(Ads, ARewardedCardPaysOnlyWhenWatchedToItsEnd) {
     launch();
     startServices();

@@ -33,7 +33,7 @@ protected:
                                .settings = settings,
                                .log = [this](std::string_view line) { (logged += line) += '\n'; }});
         if (title == Title::Blank)
-            for (const char* name : {"scene_splash", "scene_play"})
+            for (const char* name : {"scene_splash", "scene_play", "scene_combat"})
                 game().engine.scenes().add(name, [](auto) { return std::make_unique<Scene>(); });
         pilot.emplace(game().engine);
         pilot->waitForScene("scene_splash");

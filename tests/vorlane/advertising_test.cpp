@@ -33,7 +33,7 @@ struct AdvertisingTest : testing::Test {
     bool loaded = true;
     std::vector<AdFormat> shown;
     std::string logged;
-    Advertising ads{clock, [this] { return std::make_unique<FakePlugin>(*this); },
+    Advertising ads{clock, [this] { return clock.now(); }, [this] { return std::make_unique<FakePlugin>(*this); },
                     [this](std::string_view line) { (logged += line) += '\n'; }};
     std::vector<std::string> reports;
     AdsConfigs configs{
