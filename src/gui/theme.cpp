@@ -1,5 +1,7 @@
 #include "gui/theme.h"
 
+#include "engine/display/shapes.h"
+
 #include <fmt/core.h>
 
 namespace duskhold::theme {
@@ -22,7 +24,13 @@ std::string file(std::string_view name) {
 }
 
 Handle<NineSlice> addPiece(Group& parent, const Piece& piece, Box box) {
-    return parent.add<NineSlice>(file("gfx_widgets.png"), piece.frame(), piece.border, box);
+    auto slices = parent.add<NineSlice>(file("gfx_widgets.png"), piece.frame(), piece.border, box);
+    if (piece.margin > 0) {
+        const auto edge = parent.add<Rect>(box.grown(-piece.margin), transparent, 3);
+        edge->stroke = inkColor;
+        edge->strokeWidth = inkWidth;
+    }
+    return slices;
 }
 
 Handle<Image> addIcon(Group& parent, int number, Box box) {

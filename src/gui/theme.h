@@ -17,6 +17,10 @@ inline constexpr double frameSize = 40;
 inline constexpr double fontSize = 16;
 inline constexpr double disabledAlpha = 0.5;
 
+/// The sheet is shown enlarged, which blurs it; a line drawn round a piece keeps its edge sharp at any size.
+inline constexpr Color inkColor{0.05, 0.04, 0.05};
+inline constexpr double inkWidth = 1.8;
+
 inline constexpr Color titleColor{0.15, 0.15, 0.15};
 inline constexpr Color textColor{0.1, 0.1, 0.1};
 inline constexpr Color rowTextColor{0.19, 0.19, 0.19};
@@ -28,6 +32,7 @@ struct Piece {
     int columns;
     int rows;
     Size border;
+    double margin = 0; ///< Round a piece with a plain edge, which is then inked.
 
     /// Where it lies in the sheet.
     Box frame() const;
@@ -35,11 +40,11 @@ struct Piece {
 
 inline constexpr Piece button{10, 3, 1, {14, 0}};
 inline constexpr Piece buttonPressed{22, 3, 1, {14, 0}};
-inline constexpr Piece key{19, 1, 1, {10, 10}};
-inline constexpr Piece keyPressed{20, 1, 1, {10, 10}};
-inline constexpr Piece keyToggled{21, 1, 1, {10, 10}};
-inline constexpr Piece textInput{40, 3, 1, {14, 0}};
-inline constexpr Piece list{37, 3, 3, {14, 14}};
+inline constexpr Piece key{19, 1, 1, {10, 10}, 4};
+inline constexpr Piece keyPressed{20, 1, 1, {10, 10}, 4};
+inline constexpr Piece keyToggled{21, 1, 1, {10, 10}, 4};
+inline constexpr Piece textInput{40, 3, 1, {14, 0}, 3};
+inline constexpr Piece list{37, 3, 3, {14, 14}, 3};
 inline constexpr Piece progressFrame{70, 3, 1, {14, 0}};
 inline constexpr Piece progressBar{82, 3, 1, {6, 0}};
 

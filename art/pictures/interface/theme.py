@@ -1,6 +1,7 @@
 """The widget theme's sheets. Captions are black, so buttons are strips of orange tape and the rest is paper.
 
-Each piece is drawn whole and then cut into its frames, so the frames of a piece always join.
+Each piece is drawn whole and then cut into its frames, so the frames of a piece always join. The game enlarges
+the sheet, and draws the ink line round buttons, keys, fields and lists itself (src/gui/theme.h) to keep it sharp.
 """
 
 from functools import partial
@@ -9,7 +10,7 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 from pictures.ink.canvas import Canvas
-from pictures.ink.palette import BONE, BRASS, EMBER, FLAME, INK, IRON, KHAKI, NIGHT, PAPER, RED, RUST, STEEL, TEAL
+from pictures.ink.palette import BLOOD, BONE, BRASS, FLAME, INK, IRON, KHAKI, NIGHT, PAPER, RED, STEEL, TEAL, rgb
 from pictures.ink.raster import save
 from pictures.ink.shapes import box, oval, polygon, rules
 from recipes import recipe
@@ -27,26 +28,37 @@ FORWARD = "M16 12 25 20 16 28"
 CORNER = "M12 30 30 12 M21 30 30 21"
 
 
+def shaded(ink: Canvas, outline: str, colour: str) -> None:
+    """Fills a shape one frame high with gradual shading, which loses nothing by being enlarged."""
+    with ink.within(outline):
+        for y in range(FRAME):
+            shade = rgb(colour) * (1.12 - 0.3 * y / FRAME) + 0.12 * (y < 7)
+            ink.flat(box(0, y, FRAME * FRAMES_PER_ROW, 2), "#" + bytes((shade.clip(0, 1) * 255).astype("u1")).hex())
+
+
 def tape(ink: Canvas, width: float, height: float, colour: str, sunk: float = 0) -> None:
-    """A strip torn off the roll at both ends."""
+    """A strip torn off the roll at both ends. Button inks its edge, through the same corners."""
     tear = [(6, 4), (3, 9), (7, 13), (3.5, 18), (6.5, 23), (3, 28), (7, 32), (4.5, 35)]
     outline = polygon([*tear, *((width - x, 39 - y) for x, y in tear)])
-    with ink.at(0.8, 2):
+    with ink.at(0.5, 2.4):
         ink.flat(outline, INK)
     with ink.at(0, sunk):
-        ink.line(outline, 2.2)  # an even edge, since the pen's wobble would show once the middle is stretched
-        ink.solid(outline, colour, 2)
-        with ink.within(outline):
-            ink.paint(rules(0, 9, width, 0, 6, (0, 4.3)), BONE, 0.13, width=0.8)
-            for x in 0, width - 11:
-                ink.paint(rules(x, 8, 10, -7, 8, (0, 4.5)), RUST, 0.55, width=1)
+        shaded(ink, outline, colour)
 
 
 def card(ink: Canvas, width: float, height: float, colour: str = PAPER, inset: float = 3) -> None:
     ink.solid(box(3, inset, width - 6, height - 2 * inset, 3), colour, 1.5)
 
 
-def well(ink: Canvas, width: float, height: float, colour: str = "#f4ecd6", inset: float = 4) -> None:
+def page(ink: Canvas, width: float, height: float, colour: str = PAPER) -> None:
+    ink.flat(box(3, 3, width - 6, height - 6, 3), colour)
+
+
+def keycap(ink: Canvas, width: float, height: float, colour: str = TAPE) -> None:
+    shaded(ink, box(4, 4, 32, 32, 3), colour)
+
+
+def well(ink: Canvas, width: float, height: float, colour: str, inset: float) -> None:
     """A sunken field in an iron rim."""
     opening = box(5, inset + 2, width - 10, height - 2 * inset - 4, 2)
     ink.plane(opening, colour)
@@ -54,9 +66,9 @@ def well(ink: Canvas, width: float, height: float, colour: str = "#f4ecd6", inse
 
 
 def bar(ink: Canvas, width: float, height: float) -> None:
-    ink.flat(box(6, 11, width - 12, 18, 1.5), EMBER)
-    ink.flat(box(6, 11, width - 12, 5, 1.5), FLAME)
-    ink.flat(box(6, 25, width - 12, 4, 1.5), RUST)
+    """Dark, for white figures are written on it."""
+    ink.flat(box(6, 11, width - 12, 18, 1.5), BLOOD)
+    ink.flat(box(6, 11, width - 12, 3, 1.5), RED)
 
 
 def key(ink: Canvas, width: float, height: float, colour: str = TAPE, sign: str = "") -> None:
@@ -95,15 +107,15 @@ PIECES = [
     ([[10, 11, 12]], partial(tape, colour=TAPE)),
     ([[22, 23, 24]], partial(tape, colour=PRESSED_TAPE, sunk=1.5)),
     ([[34, 35, 36]], partial(tape, colour=TOGGLED_TAPE, sunk=1.5)),
-    ([[19]], key),
-    ([[20]], partial(key, colour=PRESSED_TAPE)),
-    ([[21]], partial(key, colour=TOGGLED_TAPE)),
+    ([[19]], keycap),
+    ([[20]], partial(keycap, colour=PRESSED_TAPE)),
+    ([[21]], partial(keycap, colour=TOGGLED_TAPE)),
     ([[31]], partial(key, colour=BONE)),
     ([[32]], partial(key, colour=BONE, sign=TICK)),
-    ([[37, 38, 39], [49, 50, 51], [61, 62, 63]], card),
+    ([[37, 38, 39], [49, 50, 51], [61, 62, 63]], page),
     ([[], [73, 74, 75]], partial(card, colour=KHAKI)),
     ([[], [85, 86, 87]], partial(card, colour=BONE)),
-    ([[40, 41, 42]], well),
+    ([[40, 41, 42]], partial(page, colour=BONE)),
     ([[43]], knob),
     ([[44]], partial(knob, dot=True)),
     ([[45]], partial(knob, colour=TAPE)),

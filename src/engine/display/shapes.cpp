@@ -2,6 +2,7 @@
 
 #include "engine/display/canvas.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace duskhold {
@@ -60,6 +61,15 @@ Line::Line(Engine& engine, Point from, Point to, Color color, double thickness)
     : Rect(engine, {0, 0, (to - from).length(), thickness}, color) {
     place(anchor::left, from);
     rotation = std::atan2(to.y - from.y, to.x - from.x) * 180 / pi;
+}
+
+Outline::Outline(Engine& engine, std::vector<Point> corners, Color color, double thickness)
+    : DisplayObject(engine), corners_(std::move(corners)), color_(color), thickness_(thickness) {}
+
+void Outline::draw(Canvas& canvas, const Transform& toPixels, double opacity) const {
+    std::vector<Point> pixels(corners_.size());
+    std::ranges::transform(corners_, pixels.begin(), toPixels);
+    canvas.stroke(pixels, thickness_ * toPixels.xAxis.length(), faded(color_, opacity), Blend::Normal);
 }
 
 } // namespace duskhold

@@ -2,6 +2,8 @@
 
 #include "engine/display/figure.h"
 
+#include <vector>
+
 namespace duskhold {
 
 /// A fill that draws nothing. Unlike an alpha of 0, it leaves the shape touchable.
@@ -53,6 +55,20 @@ protected:
 class Line : public Rect {
 public:
     Line(Engine& engine, Point from, Point to, Color color, double thickness = 1);
+};
+
+/// A stroke through points of its group and back to the first. It takes up no room and cannot be touched.
+class Outline : public DisplayObject {
+public:
+    Outline(Engine& engine, std::vector<Point> corners, Color color, double thickness);
+
+    void draw(Canvas& canvas, const Transform& toPixels, double opacity) const override;
+    std::optional<Box> localBounds() const override { return std::nullopt; }
+
+private:
+    std::vector<Point> corners_;
+    Color color_;
+    double thickness_;
 };
 
 } // namespace duskhold

@@ -5,6 +5,7 @@
 namespace duskhold {
 
 class NineSlice;
+class Outline;
 
 struct ButtonOptions {
     std::string name;
@@ -25,6 +26,7 @@ private:
     void showPressed(bool pressed) override;
 
     Handle<NineSlice> tape_;
+    Handle<Outline> edge_;
     Handle<Text> caption_;
 };
 
