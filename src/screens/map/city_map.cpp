@@ -118,17 +118,18 @@ void CityMap::selectLocation(const Marker& marker) {
     zoomTo(zoomScale);
     glideTo(selectionTarget(marker) * -1, 2000ms, guard([this] {
                 state_ = State::Selected;
-                dimLabelsUnderPanel();
+                hideCoveredLabels();
                 options_.onZoomedIn();
             }));
     options_.onTap(*marker.location);
 }
 
-/// Large white names would show through the panel and cross out its text.
-void CityMap::dimLabelsUnderPanel() {
+/// Large white names would show through the panel and the status bar, and cross out their texts.
+void CityMap::hideCoveredLabels() {
+    const double statusBarBottom = engine().metrics.safeArea().y + StatusBar::height;
     for (const Marker& marker : markers_)
-        if (marker.label->contentBounds().overlaps(options_.panel))
-            marker.label->alpha = 0.15;
+        if (const Box name = marker.label->contentBounds(); name.overlaps(options_.panel) || name.y < statusBarBottom)
+            marker.label->alpha = 0;
 }
 
 void CityMap::deselectLocation() {
@@ -150,10 +151,9 @@ Point CityMap::selectionTarget(const Marker& marker) const {
     Point target{location.xCoord * zoomScale + screen.x - 60 - 2 * markerSize,
                  location.yCoord * zoomScale + screen.y - StatusBar::height - 3 * markerSize};
 
-    // On a wide screen the markers spread out, and one in the east would end up under the panel.
+    // The ring round a marker in the east would end up under the panel, the more so on a wide screen.
     const double atPanelEdge = marker.image->x * zoomScale - (options_.panel.x - screen.x);
-    if (target.x < atPanelEdge + markerSize / 2)
-        target.x = atPanelEdge + markerSize * zoomScale;
+    target.x = std::max(target.x, atPanelEdge + markerSize * zoomScale);
 
     return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)),
             std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};

@@ -40,7 +40,7 @@ private:
     void placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session);
     const Marker* markerAt(Point position) const;
     void selectLocation(const Marker& marker);
-    void dimLabelsUnderPanel();
+    void hideCoveredLabels();
     void deselectLocation();
     Point selectionTarget(const Marker& marker) const;
     void zoomTo(double scale, std::function<void()> onComplete = {});
