@@ -41,11 +41,9 @@ def map_and_pin(ink: Canvas) -> None:
 
 @icon("newweapon")
 def new_weapon(ink: Canvas) -> None:
-    with ink.at(50, 50, turn=-42, scale=0.9), ink.at(squash=1.5):
-        weapons.katana(ink)
-    with ink.at(50, 54, turn=45, scale=0.82, flip=True), ink.at(squash=1.2):
-        weapons.hammer(ink)
-    _spark(ink, 50, 24)
+    with ink.at(50, 46, turn=-8, scale=1.02, squash=1.15):
+        weapons.pistol(ink)
+    _spark(ink, 72, 72)
 
 
 @icon("training")

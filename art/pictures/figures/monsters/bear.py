@@ -97,7 +97,7 @@ def head(f):
     f.black([oval(-9, 15, 5, 4), oval(9, 15, 5, 4)])
 
 
-@monster("bear", headroom=90)
+@monster("bear", headroom=140)
 def bear(f):
     body(f)
     forelegs(f)

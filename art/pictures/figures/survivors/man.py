@@ -13,14 +13,14 @@ JEANS, LEATHER = Stuff("5c7490", wear=0.4), Stuff("5c483a", wear=0.3, gloss=0.2)
 
 
 def legs(f):
-    for joints, side, ankle in ("218,372 240,522 252,664", 1, (252, 666)), ("154,372 134,524 120,668", -1, (120, 670)):
+    for joints, side, ankle in ("218,376 262,518 282,662", 1, (282, 664)), ("154,368 156,524 154,668", -1, (154, 670)):
         with f.at(*ankle, 0, 1.06, side):
             limbs.boot(f, Stuff("8a6844", wear=0.5), 26)
         limbs.trouser_leg(f, JEANS, joints, 38, side, 186)
     f.part(JEANS, "122,340 250,340 252,390 186,424 118,390", weld=(186, 450, 110), cast=0)
     f.pen("188,360 191,388 186,420", 1, fold=3)
-    trim.strap(f, LEATHER, "192,440 228,444 264,432", 4)
-    with f.at(248, 404, -7):
+    trim.strap(f, LEATHER, "198,446 236,444 272,426", 4)
+    with f.at(254, 400, -15):
         f.part(LEATHER, "-9,0! 11,0! 10,46 2,70! -8,48")
         f.part(Stuff("3c4044"), slab(-4, -30, 11, 32, 3), line=1)
 
@@ -48,8 +48,8 @@ def trunk(f):
 
 
 def arms(f):
-    limbs.sleeve(f, JACKET, "262,166 292,266 296,354", 25, 1, 192)
-    with f.at(297, 350, 2, 1.1):
+    limbs.sleeve(f, JACKET, "262,166 322,250 272,322", 25, 1, 192)
+    with f.at(274, 318, 42, 1.1):
         limbs.fist(f, LEATHER, SKIN)
     f.part(SKIN, "66,276! 102,280! 97,312 88,360! 67,360! 63,310", line=1.2)
     f.part(SHIRT, "64,322! 96,318! 91,350! 65,352!", line=1, cast=2)
@@ -120,10 +120,12 @@ def head(f):
     face.hair(f, HAIR, "9c7c58", swept, 11.5)
 
 
-@survivor("male1", face_window=(108, 4, 160))
+@survivor("male1", face_window=(94, 4, 160))
 def man(f):
     legs(f)
-    trunk(f)
-    arms(f)
-    with f.at(187, 74, -2, 0.47):
-        head(f)
+    # His weight is on one leg, and the axe pulls that shoulder down.
+    with f.at(187, 356, -3), f.at(-187, -356):
+        trunk(f)
+        arms(f)
+        with f.at(187, 74, 3, 0.47):
+            head(f)

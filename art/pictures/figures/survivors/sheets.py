@@ -39,7 +39,8 @@ def _dusk_skyline(name: str) -> Image.Image:
 def portrait(name: str, draw, window: tuple[int, int, int]) -> Image.Image:
     """The square (x, y, side) of a drawing, against the dusk."""
     x, y, side = window
-    figure = Figure(name, (x, y, side, side), zoom=2 * PORTRAIT_PIXELS / side)
+    # Drawn wider than it is shown, or the rim light would take the frame for the edge of a shoulder.
+    figure = Figure(name, (x, y, side * 1.1, side), zoom=2 * PORTRAIT_PIXELS / side)
     draw(figure)
     sitter, picture = render(figure, LIVING), _dusk_skyline(name)
     picture.paste(sitter, mask=sitter)

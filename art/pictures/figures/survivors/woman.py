@@ -135,11 +135,12 @@ def head(f):
         f.paint(ribbon(f"{x},{y + 9} {x + rx - 8},{y}", 0.5, 2, 0.5), "ff9c50", 0.9)
 
 
-@survivor("girl1", face_window=(110, 18, 152), facing_left=True)
+@survivor("girl1", face_window=(124, 18, 152), facing_left=True)
 def woman(f):
     legs(f)
-    bat(f)
-    trunk(f)
-    arms(f)
-    with f.at(190, 88, 3, 0.45):
-        head(f)
+    with f.at(190, 330, 3.5), f.at(-190, -330):
+        bat(f)
+        trunk(f)
+        arms(f)
+        with f.at(190, 88, -5, 0.45):
+            head(f)
