@@ -10,7 +10,7 @@ from PIL import Image
 from pictures.kit import INK, backdrop, mix, picture, prop, step, vec
 
 SUBJECT_X = 1010
-SIDE_SHADE = vec(0.62, 0.6, 0.64)
+SIDE_SHADE = vec(0.42, 0.45, 0.52)
 CUTOUT_COLOURS = 40
 
 
@@ -21,7 +21,7 @@ def ending(name: str):
         @backdrop(f"image_ending_{name}.jpg")
         def shaded():
             image = np.asarray(paint(), "f4") / 255
-            aside = step(130, 620, abs(np.arange(image.shape[1]) - SUBJECT_X))
+            aside = step(120, 480, abs(np.arange(image.shape[1]) - SUBJECT_X))
             # Only the lights are pressed down, so the darks keep their drawing.
             return picture(mix(image, image * SIDE_SHADE, aside * step(0.1, 0.7, image.max(2))))
 
