@@ -8,26 +8,57 @@ from .debris import stain
 
 BONE = "c8c0a0"
 CLOTHES = ("3c4a54", "5a4436", "4a5040", "5c3430", "585c5c")
-DEAD_SKIN = "7c8878"
+DEAD_SKIN, SHOES = "7c8878", "24201c"
+HAIR = ("24201c", "443428", "585850")
+
+
+def _leg(s, side, stride, trousers):
+    """The leg behind is dragged, on the tip of its shoe."""
+    ahead, x = side * stride, side * s.rand(0.1, 0.22)
+    heel = 0.14 if ahead > 0 else 0.06
+    hip, knee, ankle = (side * 0.1, 0.98, 0), (side * 0.09, 0.52, ahead / 2 - 0.12), (x, heel + 0.04, ahead)
+    s.rod([hip, knee, ankle], [0.115, 0.08, 0.065], trousers, sides=6)
+    s.rod([(x, heel, ahead + 0.05), (x * 1.3, 0.04, ahead - 0.2)], [0.065, 0.045], SHOES)
+
+
+def _arm(s, side, shirt):
+    """A torn sleeve, a bare forearm and hooked fingers; it hangs, or reaches."""
+    lift = s.pick((0.1, 0.25, s.rand(0.6, 1)))
+    elbow = np.array((side * s.rand(0.28, 0.35), 0.2 + lift * 0.22, -0.05 - lift * 0.28))
+    wrist = elbow + (side * s.rand(-0.1, 0.1), lift * 0.36 - 0.29, -0.08 - lift * 0.22)
+    s.rod([(side * 0.1, 0.55, -0.04), (side * 0.23, 0.5, -0.05), elbow], [0.08, 0.085, 0.065], shirt, sides=6)
+    s.rod([elbow, wrist], [0.058, 0.036], DEAD_SKIN)
+    for spread in -0.045, 0, 0.045:
+        s.rod([wrist, wrist + (spread, -0.08, -0.06), wrist + (spread * 1.3, -0.17, -0.04)], [0.034, 0.01], DEAD_SKIN)
+
+
+def _head(s):
+    s.rod([(0, -0.1, 0.05), (0, 0.05, 0)], 0.055, DEAD_SKIN)
+    s.ball(0, 0.11, 0, (0.098, 0.115, 0.11), DEAD_SKIN)
+    s.ball(0, 0.15, 0.025, (0.11, 0.1, 0.115), s.pick(HAIR))
+    s.ball(0, -0.005, -0.045, (0.062, 0.08, 0.06), DEAD_SKIN)
+    s.disc(0, 0.01, 0.036, -0.11, "140c0c")
+    for x in -0.042, 0.042:
+        s.disc(x, 0.11, 0.03, -0.112, "140c0c")
+        s.disc(x, 0.11, 0.015, -0.116, "ffb040", glow=4)
 
 
 @prop
 def walker(s):
-    """One of the dead, shuffling towards -z. It is only fit to be seen from afar."""
-    shirt, trousers, stride = s.pick(CLOTHES), s.pick(CLOTHES), s.rand(0.1, 0.3) * s.pick((-1, 1))
+    """One of the dead, shuffling towards -z, as seen from across a street."""
+    shirt, trousers, stride = s.pick(CLOTHES), s.pick(CLOTHES), s.rand(0.12, 0.3) * s.pick((-1, 1))
     for side in -1, 1:
-        foot = (side * s.rand(0.1, 0.26), 0, side * stride)
-        s.rod([(side * 0.1, 0.95, 0), (side * 0.12, 0.5, side * stride / 2 - 0.1), foot], [0.11, 0.06], trousers)
-    with s.at(y=0.9, pitch=-s.rand(5, 22), roll=s.rand(-12, 12)):
-        with s.at(scale=(1, 1, 0.65)):
-            s.lathe([(0.2, -0.05), (0.17, 0.2), (0.24, 0.52), (0.07, 0.64)], shirt, sides=8)
-        s.ball(s.rand(-0.08, 0.08), 0.73, -0.07, (0.1, 0.125, 0.11), DEAD_SKIN)
+        _leg(s, side, stride, trousers)
+    slump = s.rand(6, 16) * s.pick((-1, 1))
+    with s.at(y=0.92, pitch=-s.rand(8, 22), roll=slump):
+        girths = (0.1, 0.2, 0), (0.28, 0.2, 0), (0.48, 0.24, -0.02), (0.6, 0.14, -0.04), (0.62, 0.03, -0.06)
+        rings = [[(x, y, z) for x, z in s.blob(0, stoop, r, r * 0.68, 12, 0.08)] for y, r, stoop in girths]
+        hem = [(x, -s.rand(0, 0.12) - 0.2 * (i % 2), z) for i, (x, z) in enumerate(s.blob(0, 0, 0.27, 0.19, 12, 0.1))]
+        s.loft([hem, *rings], shirt)
         for side in -1, 1:
-            lift = s.pick((0.1, 0.2, s.rand(0.6, 1)))
-            elbow = (side * 0.31, 0.22 + lift * 0.2, -lift * 0.28)
-            hand = (side * s.rand(0.25, 0.42), -0.15 + lift * 0.65, -lift * 0.62)
-            s.rod([(side * 0.21, 0.53, 0), elbow], [0.075, 0.06], shirt)
-            s.rod([elbow, hand], [0.05, 0.035], DEAD_SKIN)
+            _arm(s, side, shirt)
+        with s.at(0, 0.63, -0.13, pitch=10, roll=slump * s.rand(0.5, 2)):
+            _head(s)
 
 
 @prop

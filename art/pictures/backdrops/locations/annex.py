@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import MOON, TEAL, Camera, Lighting, Scene, Sky, backdrop, prop, render, rgb
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import MOON, TEAL, Camera, Lighting, Scene, Sky, prop, rgb
 from pictures.props.barriers import wire_fence
 from pictures.props.debris import PAPER, barrel, crate, litter
 from pictures.props.fire import mist
@@ -53,7 +54,7 @@ def footprints(s, length):
             s.patch(s.blob(x + toe, z - 0.26, 0.017, 0.035, 6, 0), 0.04, "70f8b0", glow=1.6)
 
 
-@backdrop("image_location_annex.jpg")
+@place("image_location_annex.jpg", Camera((0, 2, 0), 1000, (960, 700)), fight_view(0, 2.6, -2))
 def annex():
     s = Scene("annex")
     s.floor(-3000, -10, 6000, 4000, 0, "8c9898", "concrete")
@@ -79,4 +80,4 @@ def annex():
     ramp = ("d87838", "84584c", "34545c", "1c3c48", "142c3a", "0c1824")
     sky = Sky((-0.7, 0, 1), ramp, disc=0, disc_colour="d0e8e8", stars=2.4, width=1.6)
     lighting = Lighting(sky, MOON_AT, MOON * 0.55, TEAL * 0.5, ((0, 5, 35), 100), fog=1 / 1100, ink_depth=120)
-    return render(s, Camera((0, 2, 0), 1000, (960, 700)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props.barriers import concrete_barrier, razor_wire, tank_trap
 from pictures.props.debris import PAPER, litter, trail
 from pictures.props.fire import burning_barrel, mist
@@ -23,10 +24,10 @@ def luggage_drift(s, radius, count):
     height = radius * 0.42
     litter(s, radius, radius, count, 0.6, CLOTHES, heap=height)
     for x, z in s.rng.normal(0, 0.46, (count, 2)):
-        place = (x * radius, 0.1 + height * max(0, 1 - np.hypot(x, z)), z * radius)
+        spot = (x * radius, 0.1 + height * max(0, 1 - np.hypot(x, z)), z * radius)
         tumble = {"yaw": s.rand(-60, 60), "pitch": s.rand(0, 80), "roll": s.rand(-30, 30)}
         colour = s.pick(("9a5a38", "4c7c88", "b04030", "a89468", "5c4c60", "8c9490"))
-        suitcase(s, colour, at=place, scale=s.rand(0.9, 1.4), **tumble)
+        suitcase(s, colour, at=spot, scale=s.rand(0.9, 1.4), **tumble)
 
 
 @prop
@@ -62,7 +63,7 @@ def wall(s):
     horde(s, 7, 4, 46, at=(0, 0, -6))
 
 
-@backdrop("image_location_barricade.jpg")
+@place("image_location_barricade.jpg", Camera((0, 1.9, 0), 1000, (960, 720)), fight_view(0, 2.6, -2))
 def barricade():
     s = Scene("barricade")
     s.floor(-900, -10, 1800, 1500, 0, "5c5c54", "earth")
@@ -108,4 +109,4 @@ def barricade():
         cool_front=40,
         wear=149,
     )
-    return render(s, Camera((0, 1.9, 0), 1000, (960, 720)), lighting)
+    return s, lighting

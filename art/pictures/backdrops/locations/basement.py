@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, MOON, TEAL, Camera, Scene, arc, backdrop, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, MOON, TEAL, Camera, Scene, arc, prop
 from pictures.props import furniture, household, rooms
 from pictures.props.barriers import wire_fence
 from pictures.props.debris import PAPER, barrel, crate, litter
@@ -82,7 +83,7 @@ def cages(s):
             household.carton(s, 0.7, 0.45, at=(x, level * 0.45, 0.6), yaw=s.rand(-15, 15))
 
 
-@backdrop("image_location_apartmentbasement.jpg")
+@place("image_location_apartmentbasement.jpg", Camera((0, 1.3, 0), 1100, (960, 540)), fight_view(-0.3, 1.6, -0.6))
 def basement():
     s = Scene("basement")
     ROOM.build(s, ("706860", "brick"), ("142428", "water"), bands=[(0, 0.35, ("2c3c30", "brick"))])
@@ -109,4 +110,4 @@ def basement():
     s.lamp(2.8, 1.4, 3.8, EMBER * 1.6, 1.3, 0)
     s.lamp(-1.5, 2, 3.5, TEAL * 1.4, 2.2, 0)
     lighting = windowless(TEAL * 0.75, ((0, 1.5, 6), 16), fog=1 / 60, grime=2)
-    return render(s, Camera((0, 1.3, 0), 1100, (960, 540)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import handrail
 from pictures.props.boats import life_ring
 from pictures.props.buildings import boarding
@@ -108,7 +109,7 @@ def pier(s):
         bench(s, at=(3.4, 0, z), yaw=90)
 
 
-@backdrop("image_location_boardwalk.jpg")
+@place("image_location_boardwalk.jpg", Camera((0, DECK + 1.9, 0), 1000, (960, 610)), fight_view(-1, DECK + 2.4, -1))
 def boardwalk():
     s = Scene("boardwalk")
     s.floor(-2000, 0, 4000, 5000, 0, "1c3c44", "water")
@@ -131,4 +132,4 @@ def boardwalk():
     crows(s, 9, 4, 14, at=(30, 18, 50))
     sky = dusk(SUN, disc=0.07, width=1.5)
     lighting = Lighting(sky, SUN, EMBER * 3, TEAL * 0.8 + EMBER * 0.06, ((0, 6, 35), 90), fog=1 / 300, shafts=0.02)
-    return render(s, Camera((0, DECK + 1.9, 0), 1000, (960, 610)), lighting)
+    return s, lighting

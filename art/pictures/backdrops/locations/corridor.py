@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render, rgb
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop, rgb
 from pictures.props import household, rooms
 from pictures.props.barriers import handrail
 from pictures.props.debris import PAPER, drag_marks, litter
@@ -61,7 +62,9 @@ def right_side(s):
     rooms.photograph(s, 0.36, 0.5, 1, at=(-3.65, 1.75, 0), roll=12)
 
 
-@backdrop("image_location_apartmentbuilding.jpg")
+@place(
+    "image_location_apartmentbuilding.jpg", Camera((0.15, 1.35, 0), 1150, (900, 500)), fight_view(0, 1.15, 2.6, 1000)
+)
 def corridor():
     s = Scene("corridor")
     bands = (0, 1, ("486460", "boards")), (1, 0.06, TRIM)
@@ -92,4 +95,4 @@ def corridor():
     lighting = Lighting(
         sky, SUN, EMBER * 4, TEAL * 0.55, ((0, 1.5, 8), 18), fog=1 / 60, shafts=0.15, wet=0.6, grime=2.5
     )
-    return render(s, Camera((0.15, 1.35, 0), 1150, (900, 500)), lighting)
+    return s, lighting

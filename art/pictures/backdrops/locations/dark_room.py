@@ -1,6 +1,7 @@
 """Any room at all: the picture of a place that has none of its own."""
 
-from pictures.kit import EMBER, TEAL, Camera, Scene, backdrop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Scene
 from pictures.props import furniture, household, rooms
 from pictures.props.debris import PAPER, crate, drag_marks, litter
 from pictures.props.lights import pendant, windowless
@@ -11,7 +12,7 @@ ROOM = Room(-3.6, 3.6, 6, 3)
 DOORWAY = (0.7, 0, 1, 2.15)
 
 
-@backdrop("image_darkroom.jpg")
+@place("image_darkroom.jpg", Camera((0, 1.4, 0), 1150, (960, 460)), fight_view(0, 1.5, -0.6, 950))
 def dark_room():
     s = Scene("dark room")
     ROOM.build(s, ("748080", "plaster"), ("78685a", "boards"), bands=[(0, 0.16, TRIM)], back=[DOORWAY])
@@ -36,4 +37,4 @@ def dark_room():
     litter(s, 3, 1.4, 70, 0.05, at=(0, 0, 4.4))
     s.lamp(-1.6, 1.8, 3.6, TEAL * 1.1, 1.8, 0)
     lighting = windowless(TEAL * 0.5, ((0, 1.5, 4), 12), grime=2.5)
-    return render(s, Camera((0, 1.4, 0), 1150, (960, 460)), lighting)
+    return s, lighting

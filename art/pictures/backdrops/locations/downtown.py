@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props.barriers import razor_wire, sandbags
 from pictures.props.buildings import awning, building, office_block, skyline
 from pictures.props.debris import PAPER, litter, stain
@@ -96,7 +97,7 @@ def toll_gate(s):
         wheel(s, 0.5, at=(5.8, 0.16 + level * 0.32, -1.4), pitch=90)
 
 
-@backdrop("image_location_downtown.jpg")
+@place("image_location_downtown.jpg", Camera.aimed((0, 1.9, 0), (0, 4, 20), 1000, (960, 590)), fight_view(-2, 2.6, -2))
 def downtown():
     s = Scene("downtown")
     s.floor(-400, -10, 800, 900, 0, "646c70", "paving")
@@ -135,4 +136,4 @@ def downtown():
         wet=0.9,
         ink_depth=110,
     )
-    return render(s, Camera.aimed((0, 1.9, 0), (0, 4, 20), 1000, (960, 590)), lighting)
+    return s, lighting

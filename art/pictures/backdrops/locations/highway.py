@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import concrete_barrier
 from pictures.props.debris import PAPER, crate, litter
 from pictures.props.fire import burning_barrel, fire, smoke
@@ -114,7 +115,7 @@ def balloon_billboard(s):
     s.lamp(0, 8, -5, EMBER * 1.3, 9, 0)
 
 
-@backdrop("image_location_highway.jpg")
+@place("image_location_highway.jpg", Camera((-2, 6.6, 0), 1050, (960, 470)))
 def highway():
     s = Scene("highway")
     s.floor(-3000, -10, 6000, 4000, 0, "5c6048", "earth")
@@ -140,4 +141,4 @@ def highway():
     crows(s, 12, 4, 26, 0.5, at=(-6, 22, 60))
     sky = dusk(SUN, disc=0.06, width=1.7)
     lighting = Lighting(sky, SUN, EMBER * 3, TEAL * 0.9, ((0, 4, 55), 110), fog=1 / 330, shafts=0.02, ink_depth=90)
-    return render(s, Camera((-2, 6.6, 0), 1050, (960, 470)), lighting)
+    return s, lighting

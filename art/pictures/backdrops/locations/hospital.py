@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, backdrop, night, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, night, prop
 from pictures.props import furniture, household, rooms
 from pictures.props.debris import PAPER, drag_marks, litter, stain
 from pictures.props.furniture import LINEN
@@ -84,7 +85,7 @@ def wheelchair(s):
                 s.rod([(0, 0, 0), (*tip, 0)], 0.004, STEEL)
 
 
-@backdrop("image_location_hospital.jpg")
+@place("image_location_hospital.jpg", Camera((0, 1.7, 0), 1080, (960, 490)), fight_view(0, 1.9, -1.2))
 def hospital():
     s = Scene("hospital")
     bands = (0, 1.3, ("70948c", "tiles")), (1.3, 0.07, ("2c4c48",))
@@ -105,7 +106,7 @@ def hospital():
         s.box(-4, 3.75, z + 2, 8, 0.25, 0.3, *PAINT)
         strip_light(s, at=(-0.6, 3.75, z + 2.1), roll=s.pick((0, -28)))
     nurses_station(s, at=(0.5, 0, 9.8))
-    signboard(s, ["WARD 3", "QUIET PLEASE"], 1.7, 0.22, "2c5450", "d8dcc8", at=(0.3, 3.15, 5.85), roll=-4)
+    signboard(s, ["WARD 3", "QUIET PLEASE"], 1.7, 0.22, "2c5450", "d8dcc8", at=(-2.35, 3.05, 5.85), roll=-4)
     s.lamp(0.4, 2, 11.8, EMBER * 3, 1.5, 0)
     s.lamp(0, 1.5, 7.5, EMBER * 1.8, 1.6, 0)
     wheelchair(s, at=(0.85, 0, 4.3), yaw=50)
@@ -116,4 +117,4 @@ def hospital():
     lighting = Lighting(
         sky, MOONLIGHT, MOON * 2.6, TEAL * 0.42, ((0, 2, 7), 18), fog=1 / 60, shafts=0.3, wet=0.3, puddles=-0.5, grime=2
     )
-    return render(s, Camera((0, 1.7, 0), 1080, (960, 490)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props import furniture, household, rooms
 from pictures.props.debris import PAPER, litter
 from pictures.props.furniture import DARK_WOOD, LINEN
@@ -58,7 +59,7 @@ def supper(s):
     furniture.chair(s, at=(0.9, 0, 0.1), yaw=65)
 
 
-@backdrop("image_location_apartmentroom.jpg")
+@place("image_location_apartmentroom.jpg", Camera.aimed((-1.1, 1.55, 0.5), (0.3, 1.55, 6), 1200, (960, 420)))
 def living_room():
     s = Scene("living room")
     bands = (0, 0.15, TRIM), (2.65, 0.06, TRIM)
@@ -96,4 +97,4 @@ def living_room():
     lighting = Lighting(
         dusk((1, 0.05, 1), width=2, disc=0), SUN, EMBER * 5, TEAL * 0.65, ((0, 1.5, 3.5), 10), shafts=0.45, grime=2.5
     )
-    return render(s, Camera.aimed((-1.1, 1.55, 0.5), (0.3, 1.55, 6), 1200, (960, 420)), lighting)
+    return s, lighting

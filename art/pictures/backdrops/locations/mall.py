@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import handrail
 from pictures.props.debris import PAPER, litter, stain
 from pictures.props.fire import burning_barrel
@@ -104,7 +105,7 @@ def trolley(s):
     s.rod([(0.58, 1.05, -0.25), (0.58, 1.05, 0.25)], 0.025, "b0381c")
 
 
-@backdrop("image_location_mall.jpg")
+@place("image_location_mall.jpg", Camera((0, 1.9, 0), 1000, (960, 700)), fight_view(1, 2.6, -2.2))
 def mall():
     s = Scene("mall")
     s.floor(-14, 0, 28, 32, 0, "848880", "paving")
@@ -133,4 +134,4 @@ def mall():
     litter(s, 7, 5, 130, 0.25, (*PAPER, "70a0a4"), flat=True, at=(0, 0.01, 10))
     sky = dusk((0.1, 0.42, 1), disc=0)
     lighting = Lighting(sky, SUN, EMBER * 3, TEAL * 0.7, ((0, 6, 16), 36), fog=1 / 110, shafts=0.1, wet=0.6, grime=1.2)
-    return render(s, Camera((0, 1.9, 0), 1000, (960, 700)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, Sky, arc, backdrop, prop, render, rgb
+from pictures.backdrops.locations.views import place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, Sky, arc, prop, rgb
 from pictures.props.boats import ferry, hull, life_ring, yacht
 from pictures.props.buildings import gabled_roof, window
 from pictures.props.debris import barrel, crate, litter
@@ -78,7 +79,7 @@ def boat_shed(s):
     window(s, 1.4, 1.4, 1, at=(4.8, 7.6, 0))
 
 
-@backdrop("image_location_marina.jpg")
+@place("image_location_marina.jpg", Camera((0, 2.7, 0), 1050, (960, 560)))
 def marina():
     s = Scene("marina")
     s.floor(-2000, 0, 4000, 4000, 0, "1c3c44", "water")
@@ -119,4 +120,4 @@ def marina():
     crows(s, 6, 3, 9, at=(2, 19, 50))
     sky = Sky(SUN, ("ffc078", "e08c48", "98705c", "587478", "38606c", "1c3c48"), disc=0.04, width=1.3)
     lighting = Lighting(sky, SUN, EMBER * 1.6, TEAL * 0.85, ((0, 5, 30), 80), fog=1 / 125)
-    return render(s, Camera((0, 2.7, 0), 1050, (960, 560)), lighting)
+    return s, lighting

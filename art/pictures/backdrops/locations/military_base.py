@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props.barriers import sandbags, tank_trap, wire_fence
 from pictures.props.debris import PAPER, barrel, crate, drag_marks, litter
 from pictures.props.fire import burning_barrel, mist
@@ -47,7 +48,7 @@ def searchlight(s, target):
     s.lamp(0, 0, -0.8, MOON * 2, 2, 0.3)
 
 
-@backdrop("image_location_militarybase.jpg")
+@place("image_location_militarybase.jpg", Camera((0, 2.3, 0), 1000, (960, 640)), fight_view(0.5, 2.6, 0))
 def military_base():
     s = Scene("military base")
     s.floor(-900, -10, 1800, 1500, 0, "60645a", "earth")
@@ -113,4 +114,4 @@ def military_base():
         cool_front=16,
         wear=112,
     )
-    return render(s, Camera((0, 2.3, 0), 1000, (960, 640)), lighting)
+    return s, lighting

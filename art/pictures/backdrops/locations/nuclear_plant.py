@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render, rgb
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop, rgb
 from pictures.props.barriers import concrete_barrier, handrail, wire_fence
 from pictures.props.buildings import window
 from pictures.props.debris import PAPER, barrel, litter
@@ -68,7 +69,9 @@ def works(s):
     smoke(s, 50, 70, 0.9, "4c6870", "7c9ca4", 0.4, at=(-34, 88, 50))
 
 
-@backdrop("image_location_nuclearplant.jpg")
+@place(
+    "image_location_nuclearplant.jpg", Camera((0, ROAD + 2, 0), 1050, (960, 700)), fight_view(0.4, ROAD + 1.7, 7.2, 760)
+)
 def nuclear_plant():
     s = Scene("nuclear plant")
     s.floor(-3000, -10, 6000, 5000, 0, "1c3c44", "water")
@@ -108,4 +111,4 @@ def nuclear_plant():
     mist(s, 110, 10, 11, "58909c", 36, 0.09, at=(10, 0, 130))
     sky = dusk(SUN, width=1.3)
     lighting = Lighting(sky, SUN, EMBER * 2.4, TEAL * 0.75, ((0, 20, 90), 260), fog=1 / 400, ink_depth=260)
-    return render(s, Camera((0, ROAD + 2, 0), 1050, (960, 700)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props import household, rooms
 from pictures.props.barriers import traffic_cone
 from pictures.props.debris import PAPER, litter, stain
@@ -70,7 +71,7 @@ def ramp(s):
     s.lamp(3, 1.8, -1.5, EMBER * 3, 3.2, 0.1)
 
 
-@backdrop("image_location_parkinggarage.jpg")
+@place("image_location_parkinggarage.jpg", Camera((0, 1.7, 0), 1330, (960, 480)), fight_view(0, 1.9, -0.5, 950))
 def parking_garage():
     s = Scene("parking garage")
     bands = [(0, 1.1, ("44605c", "concrete"))]
@@ -97,4 +98,4 @@ def parking_garage():
     lighting = Lighting(
         sky, SUN, EMBER * 6, TEAL * 0.55, ((0, 1.5, 12), 32), fog=1 / 80, shafts=0.2, wet=0.8, puddles=0.2, grime=1.6
     )
-    return render(s, Camera((0, 1.7, 0), 1330, (960, 480)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render, rgb
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop, rgb
 from pictures.props.barriers import concrete_barrier, razor_wire, sandbags, traffic_cone
 from pictures.props.buildings import boarding, building, office_block, skyline, window
 from pictures.props.debris import PAPER, drag_marks, litter, stain
@@ -85,7 +86,7 @@ def station(s):
     lattice(s, 12, 1.4, 0.2, "30383c", 0.05, at=(10, 10.4, 5))
 
 
-@backdrop("image_location_policestation.jpg")
+@place("image_location_policestation.jpg", Camera((0, 1.8, 0), 1020, (960, 700)), fight_view(1, 2.6, -1))
 def police_station():
     s = Scene("police station")
     s.floor(-400, -10, 800, 900, 0, "505c62", "road")
@@ -115,4 +116,4 @@ def police_station():
     lighting = Lighting(
         dusk(SUN, width=1.3), SUN, EMBER * 2.6, TEAL * 0.78, ((0, 5, 20), 60), wet=1, puddles=0.2, wear=205
     )
-    return render(s, Camera((0, 1.8, 0), 1020, (960, 700)), lighting)
+    return s, lighting

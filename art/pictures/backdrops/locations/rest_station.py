@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render, rgb
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, arc, dusk, prop, rgb
 from pictures.props.debris import PAPER, barrel, litter
 from pictures.props.fire import mist
 from pictures.props.landmarks import dish
@@ -108,7 +109,7 @@ def radio_trailer(s):
                 s.rod([(side * (0.2 + rung * 0.1), tall - rung * 0.25, 0) for side in (-1, 1)], 0.012, "8c9898")
 
 
-@backdrop("image_location_reststation.jpg")
+@place("image_location_reststation.jpg", Camera((0, 1.9, 0), 1000, (960, 680)), fight_view(1, 2.6, 0))
 def rest_station():
     s = Scene("rest station")
     s.floor(-900, -10, 1800, 1500, 0, "505c60", "road")
@@ -146,4 +147,4 @@ def rest_station():
         wet=1,
         puddles=0.55,
     )
-    return render(s, Camera((0, 1.9, 0), 1000, (960, 680)), lighting)
+    return s, lighting

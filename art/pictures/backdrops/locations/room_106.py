@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import TEAL, Camera, Scene, backdrop, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import TEAL, Camera, Scene, prop
 from pictures.props import furniture, household, rooms
 from pictures.props.debris import PAPER, crate, litter
 from pictures.props.lights import FLAME, pendant, windowless
@@ -81,7 +82,7 @@ def wendells_chair(s):
     s.rod([(0.3 - t * 0.5 + 0.2 * np.sin(t * 5), 0.02, -0.9 - t) for t in np.linspace(0, 2, 24)], 0.01, "b03820")
 
 
-@backdrop("image_location_room106.jpg")
+@place("image_location_room106.jpg", Camera((0, 1.45, 0), 1100, (960, 490)), fight_view(0, 1.5, -0.6, 950))
 def room_106():
     s = Scene("room 106")
     ROOM.build(s, ("84887c", "wallpaper"), ("70604c", "boards"))
@@ -104,4 +105,4 @@ def room_106():
     s.lamp(0, 1.5, 2, TEAL * 0.9, 1.6, 0)
     s.lamp(0.7, 0.9, 2.5, FLAME * 0.9, 0.8, 0)
     lighting = windowless(TEAL * 0.45, ((0, 1.5, 5), 14), grime=2.5)
-    return render(s, Camera((0, 1.45, 0), 1100, (960, 490)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import picket_fence
 from pictures.props.buildings import house
 from pictures.props.debris import PAPER, litter, stain
@@ -76,7 +77,7 @@ def lot(s, colour, words=""):
         graffiti(s, words, 0.62, at=(3.4, 2.4, 1.45))
 
 
-@backdrop("image_location_suburbs.jpg")
+@place("image_location_suburbs.jpg", Camera((0, 2.1, 0), 1020, (960, 600)), fight_view(0, 2.6, 2))
 def suburbs():
     s = Scene("suburbs")
     s.floor(-900, -10, 1800, 1500, 0, "586040", "earth")
@@ -121,4 +122,4 @@ def suburbs():
     lighting = Lighting(
         dusk(SUN, width=1.5), SUN, EMBER * 3, ambient, ((0, 5, 30), 80), fog=1 / 220, shafts=0.04, wear=77
     )
-    return render(s, Camera((0, 2.1, 0), 1020, (960, 600)), lighting)
+    return s, lighting

@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, backdrop, dusk, prop, render
+from pictures.backdrops.locations.views import fight_view, place
+from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props import furniture, household, rooms
 from pictures.props.barriers import sandbags
 from pictures.props.debris import PAPER, crate, litter
@@ -126,7 +127,7 @@ def camp(s):
     suitcase(s, at=(-0.8, 0, -0.9), yaw=-15)
 
 
-@backdrop("image_location_tramstation.jpg")
+@place("image_location_tramstation.jpg", Camera((0.3, 1.7, 0), 1050, (980, 650)), fight_view(0, 2.4, -1.5))
 def tram_station():
     s = Scene("tram station")
     s.floor(-12, 0, 24, 32, 0, "687070", "cobbles")
@@ -157,4 +158,4 @@ def tram_station():
     lighting = Lighting(
         sky, SUN, EMBER * 1.6, TEAL * 0.65, ((0, 4, 16), 40), fog=1 / 190, shafts=0.07, wet=0.6, grime=1.4
     )
-    return render(s, Camera((0.3, 1.7, 0), 1050, (980, 650)), lighting)
+    return s, lighting

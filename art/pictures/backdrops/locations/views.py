@@ -1,0 +1,26 @@
+"""A place is built once and seen twice: as it is searched, and as the ground of its scripted fights."""
+
+from pictures.kit import Camera, backdrop, render
+
+FIGHT_HORIZON = 360  # the farthest monsters stand some 200 pixels below it
+
+
+def fight_view(x: float, y: float, z: float, focal: float = 850) -> Camera:
+    """A view from (x, y, z) that is mostly ground, for the monsters to cross."""
+    return Camera((x, y, z), focal, (960, FIGHT_HORIZON))
+
+
+def place(file: str, view: Camera, fight: Camera | None = None):
+    """Registers a function that returns a scene and its lighting. The fight's picture takes the function's name."""
+
+    def register(build):
+        def seen_by(camera):
+            scene, lighting = build()
+            return render(scene, camera, lighting)
+
+        backdrop(file)(lambda: seen_by(view))
+        if fight:
+            backdrop(f"image_fight_{build.__name__}.jpg")(lambda: seen_by(fight))
+        return build
+
+    return register
