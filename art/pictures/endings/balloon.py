@@ -5,10 +5,11 @@ import numpy as np
 from pictures.figures.extras import backlit, cloaked_from_behind, traveller_from_behind
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, Sky, arc, prop, render, rgb
 from pictures.props.fire import flames
+from pictures.props.nature import mountain
 from pictures.props.street import crows
 from pictures.props.structures import container
 
-from .country import mountain, pinewood
+from .country import pinewood
 from .stage import SUBJECT_X, cutout, ending
 
 SUN = (0.7, 0.22, 0.1)

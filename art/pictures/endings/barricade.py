@@ -8,11 +8,11 @@ from pictures.props.barriers import concrete_barrier, sandbags, tank_trap
 from pictures.props.debris import PAPER, crate, litter
 from pictures.props.landmarks import container_wall, steel_gate
 from pictures.props.military import army_lorry, tent, watchtower
-from pictures.props.nature import weeds
+from pictures.props.nature import mountain, weeds
 from pictures.props.street import crows
 from pictures.props.structures import flag, signboard
 
-from .country import mountain, pinewood
+from .country import pinewood
 from .stage import SUBJECT_X, cutout, ending, motes
 
 SUN = (0.0, 0.2, 1)

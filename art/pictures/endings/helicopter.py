@@ -8,9 +8,9 @@ from pictures.props.barriers import wire_fence
 from pictures.props.debris import PAPER
 from pictures.props.landmarks import dish, hangar
 from pictures.props.military import floodlight, helicopter, watchtower
+from pictures.props.nature import mountain
 from pictures.props.remains import horde
 
-from .country import mountain
 from .stage import SUBJECT_X, cutout, ending, motes
 
 AFTERGLOW = (0.02, 0.17, 1)
@@ -29,7 +29,7 @@ HANDS = [  # x, z, height, lean
 
 @prop
 def rescue(s):
-    helicopter(s, "a8b0a4", "RELIEF 7", flying=True)
+    helicopter(s, "4c7078", "RELIEF 7", flying=True)
     s.rect(-0.9, 1, 1.6, 1.3, -1.11, "ffb868", glow=1.3)
     cutout(s, backlit(traveller_limping), 1.3, at=(-0.2, 0.98, -1.14))
     for radius in 3.6, 4.9, 6:  # the blur of the rotor

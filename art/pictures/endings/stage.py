@@ -10,7 +10,7 @@ from PIL import Image
 from pictures.kit import INK, backdrop, mix, picture, prop, step, vec
 
 SUBJECT_X = 1010
-SIDE_SHADE = vec(0.42, 0.45, 0.52)
+SIDE_SHADE = vec(0.27, 0.26, 0.22)  # how much more the lights lose than the darks
 CUTOUT_COLOURS = 40
 
 
@@ -21,9 +21,8 @@ def ending(name: str):
         @backdrop(f"image_ending_{name}.jpg")
         def shaded():
             image = np.asarray(paint(), "f4") / 255
-            aside = step(120, 480, abs(np.arange(image.shape[1]) - SUBJECT_X))
-            # Only the lights are pressed down, so the darks keep their drawing.
-            return picture(mix(image, image * SIDE_SHADE, aside * step(0.1, 0.7, image.max(2))))
+            aside = step(120, 560, abs(np.arange(image.shape[1]) - SUBJECT_X))
+            return picture(mix(image, image * (0.8 - SIDE_SHADE * image), np.broadcast_to(aside, image.shape[:2])))
 
         return paint
 

@@ -4,10 +4,10 @@ import numpy as np
 
 from pictures.kit import TEAL, Camera, Lighting, Scene, arc, dawn, prop, render, rgb
 from pictures.props.debris import litter
-from pictures.props.nature import pine, weeds
+from pictures.props.nature import mountain, pine, weeds
 from pictures.props.street import crows
 
-from .country import boulder, mountain, pinewood
+from .country import boulder, pinewood
 from .stage import SUBJECT_X, ending
 
 SUN = (0.75, 0.42, -0.25)

@@ -56,7 +56,7 @@ def radio(out: Path) -> None:
     ink.paint(box(26, 26, 648, 72, 10), "#40200f")
     ink.line("M26 99 H674", 2)
     ink.line(rules(44, 97, 0, -4, 52, (12, 0)) + rules(44, 97, 0, -9, 11, (60, 0)), 0.7, EMBER)
-    ink.glow("M644 30 V95", RED, 3, reach=7)
+    ink.glow("M500 84 V98", RED, 4, reach=5)
     ink.plane(box(250, 466, 424, 66, 8), NIGHT)
     for x, angle in (68, 230), (146, 310):
         ink.solid(oval(x, 497, 29), GUNMETAL, 6)

@@ -44,9 +44,14 @@ def battle_tank(s, traverse=0):
 def helicopter(s, colour=OLIVE, words="", flying=False):
     """Its blades droop unless it is `flying`."""
     droop = -0.3 if flying else 0.9
-    stations = (-3.2, 1.2, 0.2), (-2.8, 1.3, 0.7), (-1.8, 1.6, 1.15), (1, 1.65, 1.2), (2.4, 2, 0.5), (7.2, 2.4, 0.17)
-    s.loft([[(x, y + up, z * 0.9) for z, up in arc(0, 0, r, count=16)] for x, y, r in stations], colour, "rust")
-    s.ball(-2.05, 1.85, 0, (0.95, 0.72, 0.88), GLASS)
+    stations = [(-3.3, 1.15, 0.1), (-3.15, 1.18, 0.38), (-2.75, 1.3, 0.7), (-2.2, 1.48, 0.98), (-1.5, 1.6, 1.16)]
+    stations += [(0.8, 1.65, 1.2), (1.5, 1.75, 1.02), (2.1, 1.92, 0.68), (2.9, 2.05, 0.45), (7.2, 2.4, 0.17)]
+    s.loft(
+        [[(x, y + up, z * 0.9) for z, up in arc(0, 0, r, count=28)] for x, y, r in stations],
+        colour,
+        "plain" if flying else "rust",
+    )
+    s.ball(-2.05, 1.9, 0, (1, 0.72, 0.95), GLASS)
     s.ball(0.3, 2.85, 0, (1.6, 0.45, 0.6), colour)
     s.slab([(6.4, 2.3), (7.3, 4), (7.8, 4), (7.4, 2.2)], -0.05, 0.1, colour)
     for side in -1, 1:
@@ -55,7 +60,7 @@ def helicopter(s, colour=OLIVE, words="", flying=False):
         for x in -1.2, 1:
             s.rod([(x, 0.08, side * 1.1), (x, 0.8, side * 0.7)], 0.05, "24282a")
     if words:
-        s.text(words, 2.5, 1.9, -0.46, 0.42, "d0d0bc")
+        s.text(words, 2.9, 1.93, -0.46, 0.42, "d0d0bc")
     s.rod([(0, 3, 0), (0, 3.7, 0)], 0.12, "24282a")
     for yaw in 20, 110, 200, 290:
         with s.at(y=3.65, yaw=yaw):

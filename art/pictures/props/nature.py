@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.kit import prop, unit, vec
+from pictures.kit import noise, prop, unit, vec
 
 BARK = "3e3630"
 LEAVES = ("3f5a44", "4e6a48", "34503f")
@@ -90,8 +90,8 @@ def hills(s, width, height, colour="34484a"):
 
 
 @prop
-def crag(s, radius, height, colour="5c6464", snow=None, facets=15):
-    """A faceted mountain or, when small, a boulder; `snow` is the colour of its cap."""
+def crag(s, radius, height, colour="5c6464", facets=15):
+    """A jagged rock."""
     levels = np.linspace(0, 1, 8)
     ridges = s.rand(0.7, 1.1, facets)
     angles = np.arange(facets) * 2 * np.pi / facets
@@ -101,10 +101,39 @@ def crag(s, radius, height, colour="5c6464", snow=None, facets=15):
         y = height * (t + s.rand(-0.06, 0.06, facets) * (t > 0))
         turned = angles + s.rand(-0.12, 0.12, facets)
         rings.append(np.column_stack([reach * np.cos(turned), y, reach * np.sin(turned)]))
-    for t, lower, upper in zip(levels, rings, rings[1:]):
+    for lower, upper in zip(rings, rings[1:]):
         for i in range(facets):
             for triangle in (lower[i - 1], lower[i], upper[i]), (lower[i - 1], upper[i], upper[i - 1]):
-                s.face(triangle, snow if snow and t > s.rand(0.45, 0.7) else colour)
+                s.face(triangle, colour)
+
+
+@prop
+def mountain(s, radius, height, rock="5c686c", snow_line=2.0, detail=150):
+    """A summit and its shoulders, all ridges and gullies, white above the share `snow_line` of its height.
+
+    It is `detail` facets deep; too many for its size in the picture, and the pen blacks it in.
+    """
+    x, z = np.meshgrid(np.linspace(-1.1, 1.1, detail * 17 // 15, dtype="f4"), np.linspace(-1, 1, detail, dtype="f4"))
+    u, v = s.rand(0, 20, 2)
+    rise = np.zeros_like(x)
+    for offset, share in (0, 1), (-0.3, 0.8), (0.36, 0.72), (-0.62, 0.5), (0.68, 0.42):
+        east, north = x - offset, z - s.rand(-0.12, 0.08)
+        away = np.hypot(east, north) + 0.02
+        # Noise that changes with the bearing more than with the distance runs downhill, as gullies do.
+        bearing = away**-0.7
+        gullies = abs(noise(u + 0.8 * east * bearing, v + 0.8 * north * bearing + 9 * offset))
+        rise = np.maximum(rise, share * s.rand(0.94, 1.06) - away * (1.05 + 0.3 * gullies))
+    rise += 0.018 * noise(u + 2.5 * x, v + 2.5 * z) * np.minimum(1, 8 * rise) - 0.005
+
+    grid = np.dstack([x * radius, rise * height, z * radius])
+    halves = (grid[:-1, :-1], grid[1:, :-1], grid[1:, 1:]), (grid[:-1, :-1], grid[1:, 1:], grid[:-1, 1:])
+    facets = np.concatenate([np.stack(half, axis=2).reshape(-1, 3, 3) for half in halves])
+    facets = facets[facets[..., 1].max(1) > 0]
+    east, up, north = facets.mean(1).T
+    snowy = up / height + 0.06 * noise(6 * east / radius, 6 * north / radius) > snow_line
+    s.faces(facets[~snowy], rock)
+    if snowy.any():
+        s.faces(facets[snowy], "e0e8e8")
 
 
 @prop

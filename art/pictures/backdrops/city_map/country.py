@@ -3,7 +3,7 @@
 import numpy as np
 
 from pictures.kit import arc, noise, prop
-from pictures.props.nature import crag
+from pictures.props.nature import mountain
 
 from .layout import BYWAYS, RIVER, ROUTE_9, TRAMWAY, curve, ground, offset, plan, ribbon
 from .town import toy_car
@@ -38,10 +38,10 @@ CROPS = ("747c50", "5c7450", "847850", "4c684c", "606c58")
 @prop
 def mountains(s, land):
     for x, y, radius, height in PEAKS:
-        crag(s, radius, height, "6c7472", "c8d0cc" if height > 72 else None, 17, at=ground(x, y))
+        mountain(s, radius, height, "7c8482", 48 / height, detail=21, at=ground(x, y))
         for _ in range(3):
             shoulder = ground(x + s.rand(-0.55, 0.55) * radius, y + s.rand(-0.3, 0.3) * radius)
-            crag(s, radius * 0.5, height * s.rand(0.4, 0.6), "606a68", facets=9, at=shoulder)
+            mountain(s, radius * 0.5, height * s.rand(0.4, 0.6), "707a78", detail=11, at=shoulder)
         land.take([(x, y)], radius * 0.8)
 
 

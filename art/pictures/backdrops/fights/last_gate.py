@@ -8,7 +8,7 @@ from pictures.props.debris import PAPER, drag_marks, litter, stain
 from pictures.props.fire import fire, mist, smoke
 from pictures.props.landmarks import container_wall, steel_gate
 from pictures.props.military import battle_tank, floodlight, helicopter, watchtower
-from pictures.props.nature import crag
+from pictures.props.nature import mountain
 from pictures.props.remains import BONE, bones, skull, suitcase
 from pictures.props.street import crows
 from pictures.props.structures import flag, graffiti
@@ -58,7 +58,7 @@ def last_gate():
         floodlight(s, 6.2, (-side * 7, 0, -7), MOON * 3, 11, 0.025, at=(side * 13.5, 0, 22))
         flag(s, 4, at=(side * 6.4, 10, GATE))
         for x, z, height in (52, 120, 36), (84, 110, 50), (120, 130, 56):
-            crag(s, 52, height, at=(side * x, 0, z))
+            mountain(s, 52, height, at=(side * x, 0, z))
         s.lamp(side * 6.4, 6.3, GATE - 2, rgb("ff3418") * 5, 2.6, 0.04)
         razor_wire(s, 7, 0.45, at=(side * 10.5 - 3.5, 0, 17))
         sandbags(s, 4, 5, at=(side * 8 - 2, 0, 27))

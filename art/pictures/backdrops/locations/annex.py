@@ -9,7 +9,7 @@ from pictures.props.debris import PAPER, barrel, crate, litter
 from pictures.props.fire import mist
 from pictures.props.landmarks import dish, hangar
 from pictures.props.military import army_lorry
-from pictures.props.nature import crag
+from pictures.props.nature import mountain
 from pictures.props.remains import bones
 from pictures.props.structures import flag, lattice, signboard
 
@@ -76,7 +76,7 @@ def annex():
     bones(s, at=(3, 0, 6), yaw=-20)
     litter(s, 5, 9, 40, 0.2, PAPER, flat=True, at=(2, 0.03, 16))
     for x in range(-900, 1000, 170):
-        crag(s, 190, s.rand(45, 105), "485858", at=(x, 0, s.rand(850, 1000)))
+        mountain(s, 190, s.rand(45, 105), "485858", at=(x, 0, s.rand(850, 1000)))
     ramp = ("d87838", "84584c", "34545c", "1c3c48", "142c3a", "0c1824")
     sky = Sky((-0.7, 0, 1), ramp, disc=0, disc_colour="d0e8e8", stars=2.4, width=1.6)
     lighting = Lighting(sky, MOON_AT, MOON * 0.55, TEAL * 0.5, ((0, 5, 35), 100), fog=1 / 1100, ink_depth=120)

@@ -9,7 +9,7 @@ from pictures.props.debris import PAPER, litter, trail
 from pictures.props.fire import burning_barrel, mist
 from pictures.props.landmarks import container_wall, steel_gate
 from pictures.props.military import floodlight, watchtower
-from pictures.props.nature import crag, dead_tree, forest
+from pictures.props.nature import dead_tree, forest, mountain
 from pictures.props.remains import CLOTHES, bones, horde, suitcase
 from pictures.props.street import crows
 from pictures.props.structures import flag, graffiti, ladder, signboard
@@ -73,9 +73,9 @@ def barricade():
         s.floor(x, z, 0.15, 2.2, 0.006, "b88c48", "road")
     wall(s, at=(4.6, 0, 44), yaw=14)
     for x, z, radius, height in (-52, 52, 27, 52), (-72, 90, 52, 82), (50, 44, 21, 46), (76, 80, 46, 80):
-        crag(s, radius, height, "646a68", facets=22, at=(x, 0, z))
+        mountain(s, radius, height, "646a68", at=(x, 0, z))
     for x, z, height in (-120, 300, 150), (190, 330, 165):
-        crag(s, 150, height, snow="c8d0d0", facets=22, at=(x, 0, z))
+        mountain(s, 150, height, snow_line=0.55, at=(x, 0, z))
     forest(s, 5, 5, 9, 13, at=(-31, 0, 35))
     forest(s, 4, 4, 7, 12, at=(30, 0, 31))
     bus(s, "8c9490", "EVACUATION", at=(-16.5, 0, 23), yaw=160, pitch=5)

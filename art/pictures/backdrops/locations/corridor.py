@@ -62,9 +62,7 @@ def right_side(s):
     rooms.photograph(s, 0.36, 0.5, 1, at=(-3.65, 1.75, 0), roll=12)
 
 
-@place(
-    "image_location_apartmentbuilding.jpg", Camera((0.15, 1.35, 0), 1150, (900, 500)), fight_view(0, 1.15, 2.6, 1000)
-)
+@place("image_location_apartmentbuilding.jpg", Camera((0.15, 1.35, 0), 1150, (900, 500)), fight_view(0, 1.15, 3.9, 900))
 def corridor():
     s = Scene("corridor")
     bands = (0, 1, ("486460", "boards")), (1, 0.06, TRIM)

@@ -8,7 +8,7 @@ from pictures.props.barriers import concrete_barrier
 from pictures.props.debris import PAPER, crate, litter
 from pictures.props.fire import burning_barrel, fire, smoke
 from pictures.props.military import tent
-from pictures.props.nature import crag, dead_tree, forest, weeds
+from pictures.props.nature import dead_tree, forest, mountain, weeds
 from pictures.props.remains import horde, suitcase
 from pictures.props.street import crows, street_lamp
 from pictures.props.structures import graffiti, lattice, signboard
@@ -135,7 +135,7 @@ def highway():
         forest(s, 50, 70, 130, 14, at=(side * 92, 0, 170))
         weeds(s, 8, 18, 500, 0.9, at=(side * 21, 0, 30))
         for x, z, height in (190, 700, 90), (380, 640, 150), (600, 660, 170), (300, 900, 190):
-            crag(s, 210, height, facets=20, at=(side * x - 20, 0, z))
+            mountain(s, 210, height, at=(side * x - 20, 0, z))
     dead_tree(s, 12, at=(-36, 0, 42))
     litter(s, 13, 14, 260, 0.3, (*PAPER, "a04830"), flat=True, at=(0, 0, 22))
     crows(s, 12, 4, 26, 0.5, at=(-6, 22, 60))

@@ -9,7 +9,7 @@ from pictures.props.debris import PAPER, barrel, crate, drag_marks, litter
 from pictures.props.fire import burning_barrel, mist
 from pictures.props.landmarks import dish, hangar
 from pictures.props.military import OLIVE, army_lorry, battle_tank, helicopter, tent, watchtower
-from pictures.props.nature import crag, forest, weeds
+from pictures.props.nature import forest, mountain, weeds
 from pictures.props.remains import body_bag, horde
 from pictures.props.street import crows
 from pictures.props.structures import flag, lattice, signboard
@@ -61,8 +61,8 @@ def military_base():
             hangar(s, 10.5, 24, gap, "74806c")
             s.text(f"0{i + 1}", 0, 7.5, 0.15, 2.6, "c8c8b0", centred=True)
     for x, z, radius, height in (-4, 160, 68, 58), (-70, 150, 70, 74), (-140, 160, 80, 66), (50, 200, 80, 44):
-        crag(s, radius, height, "586460", facets=24, at=(x, 0, z))
-    crag(s, 130, 70, at=(210, 0, 330))
+        mountain(s, radius, height, "586460", at=(x, 0, z))
+    mountain(s, 130, 70, at=(210, 0, 330))
     forest(s, 40, 8, 60, at=(-58, 0, 86))
     bunker(s, at=(0.5, 0, 88))
     dish(s, 8, 55, at=(-20, 7, 64), yaw=-55)

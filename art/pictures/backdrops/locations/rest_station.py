@@ -7,7 +7,7 @@ from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, arc, dusk, 
 from pictures.props.debris import PAPER, barrel, litter
 from pictures.props.fire import mist
 from pictures.props.landmarks import dish
-from pictures.props.nature import crag, forest, pine, weeds
+from pictures.props.nature import forest, mountain, pine, weeds
 from pictures.props.remains import rubbish_bags
 from pictures.props.street import bench
 from pictures.props.structures import lattice, signboard
@@ -128,7 +128,7 @@ def rest_station():
         forest(s, 32, 14, 70, height, at=(x, 0, 58))
     forest(s, 120, 10, 90, 13, at=(0, 0, 120))
     for x, z, height in (-330, 520, 210), (60, 560, 220), (330, 520, 170), (-130, 800, 110):
-        crag(s, 230, height, snow="c8d0d0", facets=22, at=(x, 0, z))
+        mountain(s, 230, height, snow_line=0.55, at=(x, 0, z))
     for x, z in (-5.8, 6.4), (-6.5, 7):
         barrel(s, s.pick(("4c6c74", "a04830")), at=(x, 0, z))
     rubbish_bags(s, at=(6, 0, 6.6))
