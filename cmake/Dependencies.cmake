@@ -6,6 +6,7 @@ find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libturbojpeg libpng)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Web REQUIRED IMPORTED_TARGET libcurl libzip libcrypto)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 
 namespace duskhold {
@@ -63,13 +64,28 @@ std::string percentEncode(std::string_view text, std::string_view blank) {
     return result;
 }
 
+std::vector<std::string_view> characters(std::string_view text) {
+    std::vector<std::string_view> result;
+    for (auto first = text.begin(); first != text.end(); first = first + result.back().size())
+        result.emplace_back(first, std::find_if(first + 1, text.end(), startsCharacter));
+    return result;
+}
+
+char32_t codePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character.front());
+    char32_t code = lead & (0x7F >> std::countl_one(lead));
+    for (const char byte : character.substr(1))
+        code = code << 6 | (byte & 0x3F);
+    return code;
+}
+
 std::size_t characterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter));
+    return characters(text).size();
 }
 
 void dropLastCharacter(std::string& text) {
-    const auto lead = std::find_if(text.rbegin(), text.rend(), startsCharacter);
-    text.erase(lead == text.rend() ? text.begin() : std::prev(lead.base()), text.end());
+    if (!text.empty())
+        text.resize(text.size() - characters(text).back().size());
 }
 
 } // namespace duskhold

@@ -17,6 +17,12 @@ std::string toUpper(std::string_view text);
 /// Escapes all but letters, digits and "-._~" for use in an address or a form. A blank becomes `blank`.
 std::string percentEncode(std::string_view text, std::string_view blank = "%20");
 
+/// A UTF-8 text, cut into its characters. Together they are always the whole text, however malformed.
+std::vector<std::string_view> characters(std::string_view text);
+
+/// The Unicode number of one of those.
+char32_t codePoint(std::string_view character);
+
 /// The number of characters, not bytes, of a UTF-8 text.
 std::size_t characterCount(std::string_view text);
 

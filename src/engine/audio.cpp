@@ -139,10 +139,14 @@ void Audio::suspend() {
     tails_.clear();
     for (const Channel& channel : channels_)
         applyToVoice(channel);
+    if (device_)
+        device_->setPaused(true);
 }
 
 void Audio::resume() {
     suspended_ = false;
+    if (device_)
+        device_->setPaused(false);
     for (const Channel& channel : channels_)
         applyToVoice(channel);
 }

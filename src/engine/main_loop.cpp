@@ -34,37 +34,57 @@ private:
     Millis owed_{};
 };
 
+/// Presents the engine's picture, unless the window shows it already.
+class Painter {
+public:
+    explicit Painter(platform::Renderer& renderer) : renderer_(renderer) {}
+
+    /// The window has lost its picture.
+    void invalidate() { valid_ = false; }
+
+    void paint(const Engine& engine) {
+        engine.draw(next_);
+        const bool changed = !std::exchange(valid_, true) || next_ != shown_;
+        std::swap(shown_, next_);
+        next_.batches.clear(); // First, so that the renderer frees the textures that only the old picture used.
+        if (changed) {
+            renderer_.draw(shown_);
+            renderer_.present();
+        }
+    }
+
+private:
+    platform::Renderer& renderer_;
+    platform::DrawList shown_, next_;
+    bool valid_ = false;
+};
+
 } // namespace
 
 void runMainLoop(Engine& engine, platform::Window& window) {
-    platform::DrawList shown, next;
-    bool mustRepaint = true;
+    Painter painter(window.renderer());
     Pacer pacer;
 
     engine.handle(SystemEvent::ApplicationStart);
     engine.step();
     for (bool stepped = true;;) {
-        if (!engine.suspended()) {
-            engine.draw(next);
-            if (std::exchange(mustRepaint, false) || next != shown) {
-                window.renderer().draw(next);
-                window.renderer().present();
-            }
-            std::swap(shown, next);
-            next.batches.clear(); // Lets go of the textures that only the old picture used.
-        }
+        // Input between two frames waits for the next: with a picture for each, a wheel would set the frame rate.
+        if (stepped && !engine.suspended())
+            painter.paint(engine);
 
         // Whatever woke the loop between two frames, a finished download say, is seen to in the very next.
         const std::optional<std::int64_t> idle = stepped || engine.suspended() ? engine.idleFrames() : 0;
         const auto events = window.waitForEvents(idle ? std::optional(pacer.timeUntilAfter(*idle)) : std::nullopt);
 
+        // Time first, so that a timer started by one of the events counts from now and not from before the sleep.
         const std::int64_t frames = pacer.takeFrames();
         engine.advance(frames, maxStepsPerPicture);
         stepped = frames > 0;
 
         for (const platform::InputEvent& event : events) {
             engine.handle(event);
-            mustRepaint |= std::holds_alternative<platform::ResizeEvent>(event);
+            if (std::holds_alternative<platform::ResizeEvent>(event))
+                painter.invalidate();
             if (const auto* system = std::get_if<SystemEvent>(&event);
                 system && *system == SystemEvent::ApplicationExit)
                 return;

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <dlfcn.h>
 
 namespace duskhold::platform {
 
@@ -50,6 +52,16 @@ void upload(ALuint buffer, const std::vector<std::int16_t>& samples, const Sound
 std::unique_ptr<AudioDevice> openDevice(ALCdevice* device, const ALCint* attributes) {
     auto context = std::make_shared<const AudioDevice::Context>(device, attributes);
     return context->isOpen() ? std::make_unique<AudioDevice>(std::move(context)) : nullptr;
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Having no sound card is no fault, but ALSA and OpenAL would fill the terminal with it.
+void hushSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    // Looked up, since it is OpenAL's business whether ALSA is used at all.
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(ignoreAlsaError);
 }
 
 } // namespace
@@ -195,6 +207,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
+    hushSoundLibraries();
     constexpr std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
     return openDevice(alcOpenDevice(nullptr), attributes.data());
 }
@@ -220,6 +233,10 @@ std::unique_ptr<Voice> AudioDevice::play(std::shared_ptr<const Clip> clip) {
 
 std::unique_ptr<Voice> AudioDevice::stream(SoundFile file) {
     return std::make_unique<StreamVoice>(context_, std::move(file));
+}
+
+void AudioDevice::setPaused(bool paused) {
+    (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(context_->device());
 }
 
 std::vector<float> AudioDevice::mix(Millis length) {

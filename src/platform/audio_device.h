@@ -44,6 +44,9 @@ public:
     std::unique_ptr<Voice> play(std::shared_ptr<const Clip> clip);
     std::unique_ptr<Voice> stream(SoundFile file);
 
+    /// Stops the mixer's thread, which otherwise wakes many times a second to mix silence, and starts it again.
+    void setPaused(bool paused);
+
     /// The next stretch of a loopback device's output, left and right interleaved.
     std::vector<float> mix(Millis length);
 

@@ -1,84 +1,44 @@
 #include "platform/bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <span>
-#include <stdexcept>
+#include <bit>
 
 namespace duskhold::platform {
 namespace {
 
-constexpr auto pixelFormat = SDL_PIXELFORMAT_RGBA32;
-
-std::uint8_t mean(int a, int b, int c, int d) {
-    return static_cast<std::uint8_t>((a + b + c + d + 2) / 4);
+/// Two channels at a time, each with a byte of room above it for the sum.
+Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+    constexpr std::uint32_t everyOtherByte = 0x00FF00FF, rounding = 0x00020002;
+    const auto meanOfTwoChannels = [&](int shift) {
+        const auto channels = [&](Pixel pixel) {
+            return std::bit_cast<std::uint32_t>(pixel) >> shift & everyOtherByte;
+        };
+        return ((channels(a) + channels(b) + channels(c) + channels(d) + rounding) / 4 & everyOtherByte) << shift;
+    };
+    return std::bit_cast<Pixel>(meanOfTwoChannels(0) | meanOfTwoChannels(8));
 }
 
 } // namespace
 
-Bitmap::Bitmap(int width, int height) : Bitmap(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat)) {}
-
-Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface, SDL_FreeSurface) {
-    if (surface && surface->format->format != pixelFormat)
-        surface_.reset(SDL_ConvertSurfaceFormat(surface, pixelFormat, 0));
-    if (!surface_)
-        throw std::runtime_error(SDL_GetError());
-}
-
-std::optional<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-    if (SDL_Surface* surface = IMG_Load(file.c_str()))
-        return Bitmap(surface);
-    return std::nullopt;
-}
-
-bool Bitmap::savePng(const std::filesystem::path& file) const {
-    return IMG_SavePNG(surface_.get(), file.c_str()) == 0;
-}
-
-int Bitmap::width() const {
-    return surface_->w;
-}
-
-int Bitmap::height() const {
-    return surface_->h;
-}
-
-Pixel* Bitmap::row(int y) {
-    return static_cast<Pixel*>(surface_->pixels) + y * (surface_->pitch / static_cast<int>(sizeof(Pixel)));
-}
-
-const Pixel* Bitmap::row(int y) const {
-    return const_cast<Bitmap*>(this)->row(y);
-}
+Bitmap::Bitmap(int width, int height)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height)) {}
 
 void Bitmap::paste(const Bitmap& other, int x, int y) {
-    SDL_Rect place{x, y, 0, 0};
-    SDL_SetSurfaceBlendMode(other.surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(other.surface(), nullptr, surface(), &place);
-}
-
-void Bitmap::premultiply() {
-    for (int y = 0; y < height(); ++y)
-        for (Pixel& pixel : std::span(row(y), static_cast<std::size_t>(width())))
-            if (pixel.a != 255)
-                pixel = pixel.premultiplied();
+    for (int line = 0; line < other.height_; ++line)
+        std::copy_n(other.row(line), other.width_, row(y + line) + x);
 }
 
 Bitmap Bitmap::halved() const {
-    Bitmap half((width() + 1) / 2, (height() + 1) / 2);
-    const int lastColumn = width() - 1, columns = half.width();
-    for (int y = 0; y < half.height(); ++y) {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    const int pairs = width_ / 2, last = width_ - 1;
+    for (int y = 0; y < half.height_; ++y) {
         const Pixel* upper = row(2 * y);
-        const Pixel* lower = row(std::min(2 * y + 1, height() - 1));
+        const Pixel* lower = row(std::min(2 * y + 1, height_ - 1));
         Pixel* out = half.row(y);
-        for (int x = 0; x < columns; ++x) {
-            const int left = 2 * x, right = std::min(left + 1, lastColumn);
-            const Pixel a = upper[left], b = upper[right], c = lower[left], d = lower[right];
-            out[x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
-                      mean(a.a, b.a, c.a, d.a)};
-        }
+        for (int x = 0; x < pairs; ++x)
+            out[x] = mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+        if (pairs < half.width_)
+            out[pairs] = mean(upper[last], upper[last], lower[last], lower[last]);
     }
     return half;
 }

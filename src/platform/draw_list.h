@@ -13,12 +13,13 @@ enum class Blend { Normal, Additive, Screen };
 /// Something the renderer can make a texture of. The texture is made at first use and lives as long as its source.
 class TextureSource {
 public:
+    /// The pixels, followed by any copies of half the size, a quarter, and so on. Empty when there is nothing to show.
+    using Levels = std::vector<Bitmap>;
+
     virtual ~TextureSource() = default;
 
-    virtual Bitmap pixels() = 0;
-
-    /// Whether it may be drawn much smaller than it is, and so needs reduced copies.
-    virtual bool shrinks() const = 0;
+    /// Asked once: from then on the pixels are the graphics card's.
+    virtual Levels takeLevels() = 0;
 };
 
 /// A corner of a triangle: its place in pixels, its tint, and its place in the texture from 0 to 1.

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace duskhold::platform {
 namespace {
 
-constexpr std::size_t maxReducedCopies = 3;
+constexpr auto pixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 SDL_BlendMode premultipliedMode(Blend blend) {
     const SDL_BlendFactor kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE
@@ -30,8 +31,15 @@ SDL_Rect wholePixels(const Box& box) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Window* window)
-    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer) {
+void Renderer::destroyRenderer(SDL_Renderer* renderer) {
+    SDL_DestroyRenderer(renderer);
+}
+
+void Renderer::destroyTexture(SDL_Texture* texture) {
+    SDL_DestroyTexture(texture);
+}
+
+Renderer::Renderer(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
     if (!renderer_)
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::Screen)) == 0;
@@ -55,12 +63,15 @@ void Renderer::draw(const DrawList& list) {
     for (const Vertex& vertex : list.vertices)
         colors_.push_back(premultiplied_ ? vertex.color.premultiplied() : vertex.color);
 
-    std::size_t first = 0;
+    std::size_t next = 0;
     for (const auto& [material, vertexCount] : list.batches) {
+        const std::size_t first = std::exchange(next, next + static_cast<std::size_t>(vertexCount));
         const SDL_Rect clip = wholePixels(material.clip);
+        SDL_Texture* texture = material.texture ? textureFor(material) : nullptr;
+        if (SDL_RectEmpty(&clip) || (material.texture && !texture)) // To SDL, an empty clip means none.
+            continue;
         SDL_RenderSetClipRect(renderer, &clip);
 
-        SDL_Texture* texture = textureFor(material);
         const SDL_BlendMode mode = premultiplied_ ? premultipliedMode(material.blend) : straightMode(material.blend);
         if (texture)
             SDL_SetTextureBlendMode(texture, mode);
@@ -68,11 +79,9 @@ void Renderer::draw(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(renderer, mode);
 
         const Vertex& vertex = list.vertices[first];
-        if (texture || !material.texture)
-            SDL_RenderGeometryRaw(renderer, texture, &vertex.x, sizeof(Vertex),
-                                  reinterpret_cast<const SDL_Color*>(&colors_[first]), sizeof(Pixel), &vertex.u,
-                                  sizeof(Vertex), vertexCount, nullptr, 0, 0);
-        first += static_cast<std::size_t>(vertexCount);
+        SDL_RenderGeometryRaw(renderer, texture, &vertex.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&colors_[first]), sizeof(Pixel), &vertex.u,
+                              sizeof(Vertex), vertexCount, nullptr, 0, 0);
     }
 }
 
@@ -84,49 +93,28 @@ void Renderer::present() {
 Bitmap Renderer::readPixels() const {
     const Size size = outputSize();
     Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
-    SDL_Surface* surface = bitmap.surface();
-    SDL_RenderReadPixels(renderer_.get(), nullptr, surface->format->format, surface->pixels, surface->pitch);
+    SDL_RenderReadPixels(renderer_.get(), nullptr, pixelFormat, bitmap.row(0), bitmap.bytesPerRow());
     return bitmap;
 }
 
-std::size_t Renderer::textureBytes() const {
-    std::size_t bytes = 0;
-    for (const auto& [source, copies] : textures_) {
-        for (const Texture& texture : copies) {
-            int width = 0, height = 0;
-            SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, &height);
-            bytes += static_cast<std::size_t>(width * height) * sizeof(Pixel);
-        }
-    }
-    return bytes;
-}
-
 SDL_Texture* Renderer::textureFor(const Material& material) {
-    if (!material.texture)
+    const auto [entry, isNew] = textures_.try_emplace(material.texture);
+    std::vector<Texture>& levels = entry->second;
+    if (isNew)
+        for (Bitmap& bitmap : material.texture->takeLevels())
+            levels.push_back(upload(std::move(bitmap)));
+    if (levels.empty())
         return nullptr;
-
-    std::vector<Texture>& copies = textures_[material.texture];
-    if (copies.empty()) {
-        Bitmap bitmap = material.texture->pixels();
-        if (premultiplied_)
-            bitmap.premultiply();
-        copies.push_back(upload(bitmap));
-        // SDL has no mipmaps, and an icon drawn at a quarter of its size would sparkle without these.
-        while (material.texture->shrinks() && copies.size() <= maxReducedCopies) {
-            bitmap = bitmap.halved();
-            copies.push_back(upload(bitmap));
-        }
-    }
-    return copies[std::min(static_cast<std::size_t>(material.reduction), copies.size() - 1)].get();
+    return levels[std::min(static_cast<std::size_t>(material.reduction), levels.size() - 1)].get();
 }
 
-Renderer::Texture Renderer::upload(const Bitmap& bitmap) const {
-    const SDL_Surface* surface = bitmap.surface();
+Renderer::Texture Renderer::upload(Bitmap bitmap) const {
+    if (!premultiplied_)
+        std::ranges::transform(bitmap.pixels(), bitmap.row(0), &Pixel::straight);
     Texture texture(
-        SDL_CreateTexture(renderer_.get(), surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h),
-        SDL_DestroyTexture);
+        SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
     if (texture) { // Null when it is larger than the graphics card allows: it is then left out of the picture.
-        SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
     return texture;

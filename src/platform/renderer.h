@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/c_handle.h"
 #include "platform/draw_list.h"
 
 #include <map>
@@ -25,15 +26,16 @@ public:
     Bitmap readPixels() const;
 
     std::size_t framesPresented() const { return framesPresented_; }
-    std::size_t textureBytes() const;
 
 private:
-    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    static void destroyRenderer(SDL_Renderer* renderer);
+    static void destroyTexture(SDL_Texture* texture);
+    using Texture = CHandle<SDL_Texture, destroyTexture>;
 
     SDL_Texture* textureFor(const Material& material);
-    Texture upload(const Bitmap& bitmap) const;
+    Texture upload(Bitmap bitmap) const;
 
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    CHandle<SDL_Renderer, destroyRenderer> renderer_;
 
     /// Screen blending needs premultiplied colours and blend modes of our own, which the software renderer lacks.
     bool premultiplied_;

@@ -15,7 +15,7 @@ std::int16_t toSixteenBits(float sample) {
 
 } // namespace
 
-void SoundFile::Close::operator()(SNDFILE* file) const {
+void SoundFile::close(SNDFILE* file) {
     sf_close(file);
 }
 

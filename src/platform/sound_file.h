@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/time.h"
+#include "platform/c_handle.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,13 +26,11 @@ public:
     std::vector<std::int16_t> read(Millis length);
 
 private:
-    struct Close {
-        void operator()(sf_private_tag* file) const;
-    };
+    static void close(sf_private_tag* file);
 
     SoundFile() = default;
 
-    std::unique_ptr<sf_private_tag, Close> file_;
+    CHandle<sf_private_tag, close> file_;
     int channels_ = 0;
     int sampleRate_ = 0;
     Millis duration_{};

@@ -1,5 +1,8 @@
 #include "platform/typeface.h"
 
+#include "base/text.h"
+#include "platform/files.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -18,24 +21,38 @@ constexpr int resolution = 72 / stepsPerPixel;
 
 constexpr std::size_t sizesKept = 6;
 
-void close(TTF_Font* font) {
-    TTF_CloseFont(font);
-    TTF_Quit();
+/// The library draws white with the coverage as its opacity, which is the top byte of a pixel.
+Bitmap whiteWhereCovered(const SDL_Surface& surface) {
+    Bitmap bitmap(surface.w, surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const std::uint32_t*>(surface.pixels) + y * surface.pitch / 4;
+        std::transform(row, row + surface.w, bitmap.row(y), [](std::uint32_t pixel) {
+            const auto coverage = static_cast<std::uint8_t>(pixel >> 24);
+            return Pixel{coverage, coverage, coverage, coverage};
+        });
+    }
+    return bitmap;
 }
 
 } // namespace
 
-Typeface::Handle Typeface::open(const std::filesystem::path& file) {
+Typeface::Handle Typeface::open() const {
     TTF_Init(); // Counted: each font holds the library open.
-    Handle font(TTF_OpenFont(file.c_str(), measuringSize), close);
-    if (!font) {
+    Handle font(
+        TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), true, measuringSize));
+    if (!font)
         TTF_Quit();
-        throw std::runtime_error("cannot read the font " + file.string());
-    }
     return font;
 }
 
-Typeface::Typeface(const std::filesystem::path& file) : file_(file), measuring_(open(file)) {
+void Typeface::close(TTF_Font* font) {
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+Typeface::Typeface(const std::filesystem::path& file) : bytes_(readFile(file).value_or("")), measuring_(open()) {
+    if (!measuring_)
+        throw std::runtime_error("cannot read the font " + file.string());
     TTF_SetFontHinting(measuring_.get(), TTF_HINTING_NONE);
 }
 
@@ -61,7 +78,7 @@ TTF_Font* Typeface::atSize(int points) {
     auto copy = std::ranges::find(rendering_, points, &std::pair<int, Handle>::first);
     if (copy == rendering_.end()) {
         if (rendering_.size() < sizesKept)
-            rendering_.emplace(rendering_.begin(), 0, open(file_));
+            rendering_.emplace(rendering_.begin(), 0, open());
         copy = rendering_.begin();
         copy->first = points;
         TTF_SetFontHinting(copy->second.get(), TTF_HINTING_LIGHT_SUBPIXEL);
@@ -73,18 +90,19 @@ TTF_Font* Typeface::atSize(int points) {
 
 Typeface::Rendering Typeface::render(const std::string& text, double pixelSize) {
     TTF_Font* font = atSize(std::max(stepsPerPixel, static_cast<int>(std::lround(pixelSize * stepsPerPixel))));
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+    const CHandle<SDL_Surface, SDL_FreeSurface> surface(
+        TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255}));
     if (!surface) // Nothing in the text has any width.
         return {Bitmap(1, 1), 0};
 
     // A letter taller than the font's ascent pushes the whole line down in the surface.
     int baseline = TTF_FontAscent(font);
-    for (const unsigned char byte : text) {
+    for (const std::string_view character : characters(text)) {
         int top = 0;
-        if (byte < 0x80 && TTF_GlyphMetrics32(font, byte, nullptr, nullptr, nullptr, &top, nullptr) == 0)
+        if (TTF_GlyphMetrics32(font, codePoint(character), nullptr, nullptr, nullptr, &top, nullptr) == 0)
             baseline = std::max(baseline, top);
     }
-    return {Bitmap(surface), baseline};
+    return {whiteWhereCovered(*surface), baseline};
 }
 
 } // namespace duskhold::platform

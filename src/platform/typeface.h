@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/c_handle.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,8 @@ class Typeface {
 public:
     /// Throws std::runtime_error when the file is no font.
     explicit Typeface(const std::filesystem::path& file);
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
 
     bool has(char32_t character) const;
     double width(const std::string& text) const;
@@ -29,13 +31,16 @@ public:
     Rendering render(const std::string& text, double pixelSize);
 
 private:
-    using Handle = std::unique_ptr<_TTF_Font, void (*)(_TTF_Font*)>;
-    static Handle open(const std::filesystem::path& file);
+    static void close(_TTF_Font* font);
+    using Handle = CHandle<_TTF_Font, close>;
 
+    Handle open() const;
     _TTF_Font* atSize(int points);
 
+    /// The whole file: read from disk, every glyph would cost several system calls.
+    std::string bytes_;
+
     // Changing a font's size drops its glyph cache, so measuring and each size in recent use have a copy of their own.
-    std::filesystem::path file_;
     Handle measuring_;
     std::vector<std::pair<int, Handle>> rendering_; ///< By points, the least recently used first.
 };

@@ -20,9 +20,9 @@ const std::map<SDL_Keycode, Key> namedKeys{
 };
 
 SDL_Window* createWindow(const std::string& title, Size size) {
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(size.width), static_cast<int>(size.height),
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, minimumWidth, minimumHeight);
@@ -51,8 +51,15 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::destroy(SDL_Window* window) {
+    SDL_DestroyWindow(window);
+}
+
 Window::Window(const std::string& title, Size size, Kind kind)
-    : video_(kind), window_(createWindow(title, size), SDL_DestroyWindow), renderer_(window_.get()) {}
+    : video_(kind), window_(createWindow(title, size)), renderer_(window_.get()) {
+    // Only now: making the renderer makes the window anew, which would flicker.
+    SDL_ShowWindow(window_.get());
+}
 
 Size Window::pixelSize() const {
     return renderer_.outputSize();

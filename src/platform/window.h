@@ -4,6 +4,7 @@
 #include "platform/input_event.h"
 #include "platform/renderer.h"
 
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -33,12 +34,14 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
+    static void destroy(SDL_Window* window);
+
     std::optional<InputEvent> translate(const SDL_Event& event);
     std::optional<InputEvent> translateKey(const SDL_Event& event);
     Point toPixels(int x, int y) const;
 
     Video video_;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    CHandle<SDL_Window, destroy> window_;
     Renderer renderer_;
 };
 

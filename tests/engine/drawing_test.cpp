@@ -2,6 +2,7 @@
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "support/engine_fixture.h"
 
 namespace duskhold {
@@ -20,7 +21,7 @@ protected:
         Bitmap paper(4, 4);
         for (int y = 0; y < 4; ++y)
             std::fill_n(paper.row(y), 4, platform::Pixel{200, 200, 200, 255});
-        EXPECT_TRUE(paper.savePng(assets / "paper.png"));
+        EXPECT_TRUE(savePng(paper, assets / "paper.png"));
     }
 
     void expectColor(const Bitmap& frame, Point at, std::array<int, 3> expected) {
@@ -64,12 +65,15 @@ TEST_F(Drawing, ShapesCoverTheirOutlineAndGroupsClip) {
     window->moveTo({600, 0});
     window->clip = Box{0, 0, 100, 200};
     window->add<Rect>(Box{0, 0, 200, 200}, Color{0, 0, 1}, 60);
+    const auto clippedAway = window->add<Group>();
+    clippedAway->clip = Box{300, 0, 100, 100};
+    clippedAway->add<Rect>(*clippedAway->clip, white);
 
     const Bitmap frame = pilot.render();
     expectColor(frame, {40, 40}, {255, 0, 0});
     expectColor(frame, {400, 100}, {0, 255, 0});
     expectColor(frame, {690, 100}, {0, 0, 255});
-    for (const Point outside : {Point{20, 20}, {440, 100}, {604, 4}, {710, 100}})
+    for (const Point outside : {Point{20, 20}, {440, 100}, {604, 4}, {710, 100}, {950, 50}})
         expectColor(frame, outside, {0, 0, 0});
 }
 
@@ -94,9 +98,16 @@ TEST_F(Drawing, AFadeGoesThroughBlackAndACrossFadeDoesNot) {
 
 TEST_F(Drawing, APictureThatIsMissingBrokenOrOutsideTheAssetsIsNothing) {
     ASSERT_FALSE(platform::writeFile(assets / "broken.png", "\x89PNG and then nonsense"));
+    ASSERT_FALSE(platform::writeFile(assets / "empty.jpg", ""));
+    for (const char* file : {"image_avatar_male1.jpg", "image_item_radio.png"}) {
+        const std::string whole = platform::readFile(shippedAssets() / "images" / file).value();
+        ASSERT_FALSE(platform::writeFile(assets / file, whole.substr(0, whole.size() / 2)));
+    }
     for (const std::string& file :
-         {std::string("missing.png"), std::string("broken.png"), (assets / "paper.png").string()})
-        EXPECT_FALSE(stage->add<Image>(file)->loaded()) << file;
+         std::vector<std::string>{"missing.png", "broken.png", "empty.jpg", "image_avatar_male1.jpg",
+                                  "image_item_radio.png", assets / "paper.png"})
+        EXPECT_FALSE(stage->add<Image>(file, Box{0, 0, 1280, 720})->loaded()) << file;
+    expectColor(pilot.render(), screenCenter, {0, 0, 0});
 }
 
 TEST_F(Drawing, TextWrapsInsideItsBoxEvenWhenOneWordIsTooLong) {

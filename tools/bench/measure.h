@@ -34,8 +34,8 @@ struct Target {
 inline void report(benchmark::State& state, std::initializer_list<Target> targets) {
     std::string label;
     for (const auto& [figure, measured, limit] : targets)
-        label += fmt::format("| {:.2f} {} (at most {}: {}) ", measured, figure, limit,
-                             measured <= limit ? "met" : "MISSED");
+        label +=
+            fmt::format("| {:.2f} {} (at most {}: {}) ", measured, figure, limit, measured <= limit ? "met" : "MISSED");
     state.SetLabel(label);
 }
 

@@ -4,6 +4,7 @@
 #include "bench/shown_game.h"
 #include "bench/testbed.h"
 #include "engine/engine.h"
+#include "rules/rules.h"
 
 #include <fstream>
 #include <malloc.h>
@@ -29,28 +30,39 @@ void playOutFight(ShownGame& game) {
             game.drag(explosive->box.center(), screenCenter, 1);
         else if (monster != sight.things.end())
             game.tap(monster->box.center());
-        game.play(1s);
+        if (turn % 10 == 3) // Drawing takes most of the benchmark's time.
+            game.play(1s);
+        else
+            game.wait(1s);
     }
-    game.play(1s);
+    game.play(2s);
 }
 
-/// The same screens and the same fights each time.
-void tour(ShownGame& game) {
-    for (std::size_t n = 0; n < changesOfScreen; ++n) {
+void changeScreens(ShownGame& game, std::size_t changes) {
+    for (std::size_t n = 0; n < changes; ++n) {
         game.prepare(n / everyScreen.size());
-        // With the real cross-fade, half-way through which both screens are in memory.
+        // Drawn half-way through the cross-fade, when both screens are in memory.
         game.game().engine.scenes().gotoScene(everyScreen[n % everyScreen.size()], {Transition::Effect::CrossFade, 1s});
         game.play(500ms);
-        game.play(2s);
+        game.wait(2s);
         if (game.sees("Survive"))
             playOutFight(game);
     }
-    for (std::size_t n = 0; n < fights; ++n) {
+}
+
+void fight(ShownGame& game, std::size_t count) {
+    for (std::size_t n = 0; n < count; ++n) {
         game.prepare(n);
         game.open("scene_combat");
         playOutFight(game);
     }
+}
+
+void tour(ShownGame& game, std::size_t changes, std::size_t fightCount) {
+    changeScreens(game, changes);
+    fight(game, fightCount);
     game.open("scene_splash");
+    game.play(5s);
     game.play(5s);
 }
 
@@ -66,10 +78,12 @@ void longSitting(benchmark::State& state) {
 
     const auto window = openWindow();
     ShownGame game(*window);
-    tour(game); // Fills every cache; what the second tour adds is growth.
+    // Seeing everything once fills the caches; what is added after that is growth.
+    const GameData& data = game.game().rules.data;
+    tour(game, data.locations.size() * everyScreen.size(), data.combatTemplates.size());
     const double heapBefore = heapMegabytes();
     for (auto _ : state)
-        state.SetIterationTime(timeOf([&] { tour(game); }) / 1s);
+        state.SetIterationTime(timeOf([&] { tour(game, changesOfScreen, fights); }) / 1s);
 
     state.counters["floor_MB"] = floor;
     report(state, {{"MB over the floor", peakMegabytes(getpid()) - floor, 100},

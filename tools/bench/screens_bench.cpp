@@ -59,8 +59,11 @@ void opening(benchmark::State& state, const char* scene) {
 /// The shipped assets with each event and option there ten times. The copies share their flags with the originals.
 fs::path assetsWithTenfoldEvents() {
     const fs::path assets = Testbed::instance().folder() / "tenfold";
-    fs::copy(DUSKHOLD_ASSETS, assets,
-             fs::copy_options::recursive | fs::copy_options::create_symlinks | fs::copy_options::skip_existing);
+    fs::create_directories(assets);
+    fs::copy(fs::path(DUSKHOLD_ASSETS) / "data", assets / "data");
+    for (const auto& entry : fs::directory_iterator(DUSKHOLD_ASSETS))
+        if (entry.path().filename() != "data")
+            fs::create_symlink(entry, assets / entry.path().filename());
     for (const char* file : {"data/Event.xml", "data/EventOption.xml"}) {
         constexpr std::string_view first = "<dataroot>", last = "</dataroot>";
         std::string text = platform::readFile(assets / file).value();
@@ -68,7 +71,6 @@ fs::path assetsWithTenfoldEvents() {
         const std::string rows = text.substr(begin, text.rfind(last) - begin);
         for (int copy = 1; copy < 10; ++copy)
             text.insert(begin, rows);
-        fs::remove(assets / file);
         if (const std::error_code error = platform::writeFile(assets / file, text))
             throw std::system_error(error, file);
     }

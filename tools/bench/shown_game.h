@@ -6,9 +6,9 @@
 namespace duskhold::bench {
 
 /// Every screen, in an order in which each can follow the one before.
-inline constexpr std::array everyScreen{"scene_play",   "scene_newcharacter", "scene_intro",    "scene_home",
-                                        "scene_rest",   "scene_train",        "scene_supplies", "scene_status",
-                                        "scene_exploremap", "scene_explore",  "scene_combat",   "scene_ending",
+inline constexpr std::array everyScreen{"scene_play",       "scene_newcharacter", "scene_intro",    "scene_home",
+                                        "scene_rest",       "scene_train",        "scene_supplies", "scene_status",
+                                        "scene_exploremap", "scene_explore",      "scene_combat",   "scene_ending",
                                         "scene_splash"};
 
 /// The game's window, on the testbed.

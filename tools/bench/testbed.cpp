@@ -21,6 +21,7 @@ Testbed::Testbed()
         display += server_.read(1min);
     setenv("DISPLAY", std::string(trim(display)).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     fs::create_directories(folder_);
 }

@@ -1,6 +1,8 @@
 #include "drive/pilot.h"
 
+#include "base/text.h"
 #include "engine/engine.h"
+#include "platform/picture_file.h"
 #include "platform/window.h"
 
 #include <fmt/core.h>
@@ -62,12 +64,8 @@ void Pilot::wheel(Point position, double notches) {
 }
 
 void Pilot::type(const std::string& text) {
-    for (std::size_t start = 0, end = 1; start < text.size(); ++end) {
-        if (end < text.size() && (text[end] & 0xC0) == 0x80)
-            continue;
-        engine_.handle(KeyEvent{.key = Key::Text, .text = text.substr(start, end - start)});
-        start = end;
-    }
+    for (const std::string_view character : characters(text))
+        engine_.handle(KeyEvent{.key = Key::Text, .text = std::string(character)});
     engine_.step();
 }
 
@@ -108,7 +106,7 @@ platform::Bitmap Pilot::render() {
 }
 
 void Pilot::shot(const std::filesystem::path& file) {
-    if (!render().savePng(file))
+    if (!platform::savePng(render(), file))
         throw std::runtime_error("cannot write " + file.string());
 }
 

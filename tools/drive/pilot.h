@@ -5,7 +5,9 @@
 #include "platform/bitmap.h"
 #include "platform/input_event.h"
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace duskhold {
 

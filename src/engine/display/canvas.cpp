@@ -48,6 +48,7 @@ void Canvas::picture(const std::shared_ptr<Picture>& source, std::optional<Box> 
                      const Transform& toPixels, Color tint, Blend blend) {
     if (!source)
         return;
+    source->prefetch();
     const Size size = source->size();
     Box texels{0, 0, size.width, size.height};
     if (frame) // Half a texel in, or filtering would pull in the neighbouring frames.

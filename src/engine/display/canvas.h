@@ -4,6 +4,7 @@
 #include "engine/display/transform.h"
 #include "platform/draw_list.h"
 
+#include <optional>
 #include <span>
 
 namespace duskhold {

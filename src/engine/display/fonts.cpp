@@ -1,5 +1,8 @@
 #include "engine/display/fonts.h"
 
+#include "base/text.h"
+
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -36,20 +39,6 @@ std::filesystem::path locate(const Face& face) {
     throw std::runtime_error("the font " + usual.filename().string() + " is missing: install " + face.package);
 }
 
-/// Takes the first UTF-8 character off the text.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = std::min<std::size_t>(text.size(), lead < 0xC0   ? 1
-                                                                  : lead < 0xE0 ? 2
-                                                                  : lead < 0xF0 ? 3
-                                                                                : 4);
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (const char byte : text.substr(1, length - 1))
-        character = character << 6 | (byte & 0x3F);
-    text.remove_prefix(length);
-    return character;
-}
-
 /// The two side by side, on one baseline.
 Typeface::Rendering joined(const Typeface::Rendering& left, const Typeface::Rendering& right) {
     const int baseline = std::max(left.baseline, right.baseline);
@@ -63,11 +52,8 @@ Typeface::Rendering joined(const Typeface::Rendering& left, const Typeface::Rend
 } // namespace
 
 LineRaster::LineRaster(Typeface::Rendering rendering, double rasterSize)
-    : pixelSize(rasterSize), size(rendering.bitmap.size()), baseline(rendering.baseline),
-      bitmap_(std::move(rendering.bitmap)) {}
-
-Bitmap LineRaster::pixels() {
-    return std::exchange(bitmap_, Bitmap(1, 1));
+    : pixelSize(rasterSize), size(rendering.bitmap.size()), baseline(rendering.baseline) {
+    levels_.push_back(std::move(rendering.bitmap));
 }
 
 Fonts::Fonts() : fallback_(locate(fallbackFace)) {
@@ -107,13 +93,12 @@ std::shared_ptr<LineRaster> Fonts::rasterise(Font of, const std::string& text, d
 std::vector<Fonts::Run> Fonts::runs(Font of, const std::string& text) {
     Typeface& own = faces_.at(of);
     std::vector<Run> result;
-    for (std::string_view rest = text; !rest.empty();) {
-        const std::string_view before = rest;
-        const char32_t character = takeCharacter(rest);
-        Typeface* face = own.has(character) || !fallback_.has(character) ? &own : &fallback_;
+    for (const std::string_view character : characters(text)) {
+        const char32_t code = codePoint(character);
+        Typeface* face = own.has(code) || !fallback_.has(code) ? &own : &fallback_;
         if (result.empty() || result.back().face != face)
             result.push_back({face, {}});
-        result.back().text += before.substr(0, before.size() - rest.size());
+        result.back().text += character;
     }
     return result;
 }

@@ -19,11 +19,10 @@ public:
     const Size size;
     const double baseline;
 
-    platform::Bitmap pixels() override;
-    bool shrinks() const override { return false; }
+    Levels takeLevels() override { return std::move(levels_); }
 
 private:
-    platform::Bitmap bitmap_;
+    Levels levels_;
 };
 
 /// The installed faces behind the game's fonts. A character that a face lacks is taken from a fallback face. Measures

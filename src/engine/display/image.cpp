@@ -29,6 +29,10 @@ void Image::setFile(std::string file) {
     file_ = std::move(file);
 }
 
+bool Image::loaded() const {
+    return picture_ && picture_->decodes();
+}
+
 void Image::draw(Canvas& canvas, const Transform& toPixels, double opacity) const {
     canvas.picture(picture_, frame, *localBounds(), toPixels, faded(fill, opacity), blend);
 }

@@ -24,7 +24,7 @@ public:
     /// Shows another file at the same size.
     void setFile(std::string file);
     const std::string& file() const { return file_; }
-    bool loaded() const { return picture_ != nullptr; }
+    bool loaded() const;
 
     Size size() const override { return {width, height}; }
     void draw(Canvas& canvas, const Transform& toPixels, double opacity) const override;

@@ -1,45 +1,62 @@
 #include "engine/display/pictures.h"
 
 #include "base/path.h"
+#include "platform/picture_file.h"
 
 #include <utility>
 
 namespace duskhold {
+namespace {
 
-using platform::Bitmap;
+/// Anything larger is a backdrop, which always fills the window.
+constexpr int largestSprite = 1'500'000;
+constexpr std::size_t reducedCopies = 3;
 
-Picture::Picture(std::filesystem::path path, Size size, std::optional<Bitmap> decoded)
-    : path_(std::move(path)), size_(size), decoded_(std::move(decoded)) {}
-
-Bitmap Picture::pixels() {
-    std::optional<Bitmap> bitmap = decoded_ ? std::exchange(decoded_, std::nullopt) : Bitmap::load(path_);
-    return bitmap ? std::move(*bitmap) : Bitmap(1, 1);
+Picture::Levels decodeLevels(const std::filesystem::path& file) {
+    Picture::Levels levels;
+    std::optional<platform::Bitmap> whole = platform::decodePicture(file);
+    if (!whole)
+        return levels;
+    const bool isSprite = whole->width() * whole->height() <= largestSprite;
+    levels.push_back(std::move(*whole));
+    // SDL has no mipmaps, and an icon drawn at a quarter of its size would sparkle without these.
+    while (isSprite && levels.size() <= reducedCopies)
+        levels.push_back(levels.back().halved());
+    return levels;
 }
 
-bool Picture::shrinks() const {
-    // Anything larger is a backdrop, which always fills the window.
-    constexpr double largestSprite = 1.5e6;
-    return size_.width * size_.height <= largestSprite;
+} // namespace
+
+void Picture::prefetch() {
+    if (!decodes_ && !decoding_.valid())
+        decoding_ = std::async(std::launch::async, decodeLevels, path_);
+}
+
+bool Picture::decodes() {
+    if (!decodes_) {
+        prefetch();
+        levels_ = decoding_.get();
+        decodes_ = !levels_.empty();
+    }
+    return *decodes_;
+}
+
+Picture::Levels Picture::takeLevels() {
+    return decodes() ? std::exchange(levels_, {}) : Levels{};
 }
 
 std::shared_ptr<Picture> Pictures::load(const std::string& file) {
-    if (!staysInsideFolder(file))
-        return nullptr;
-
-    std::optional<Bitmap> decoded;
     auto entry = known_.find(file);
     if (entry == known_.end()) {
-        decoded = Bitmap::load(assets_ / file);
-        if (!decoded)
+        const auto size = staysInsideFolder(file) ? platform::pictureSize(assets_ / file) : std::nullopt;
+        if (!size)
             return nullptr;
-        entry = known_.emplace(file, Entry{decoded->size(), {}}).first;
+        entry = known_.emplace(file, Entry{*size, {}}).first;
     }
 
-    // A file that decoded once is not read again until it is really drawn.
     std::shared_ptr<Picture> picture = entry->second.picture.lock();
     if (!picture)
-        entry->second.picture = picture =
-            std::make_shared<Picture>(assets_ / file, entry->second.size, std::move(decoded));
+        entry->second.picture = picture = std::make_shared<Picture>(assets_ / file, entry->second.size);
     return picture;
 }
 

@@ -3,26 +3,36 @@
 #include "platform/draw_list.h"
 
 #include <filesystem>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace duskhold {
 
-/// A picture file that is known to decode. Its texture lives while anything holds the Picture.
+/// A picture file. It is decoded when it is first drawn, on a thread of its own, so that a screen's pictures take
+/// no longer together than the largest does alone. Its texture lives while anything holds the Picture.
 class Picture : public platform::TextureSource {
 public:
-    Picture(std::filesystem::path path, Size size, std::optional<platform::Bitmap> decoded);
+    Picture(std::filesystem::path path, Size size) : path_(std::move(path)), size_(size) {}
 
     /// In pixels.
     Size size() const { return size_; }
 
-    platform::Bitmap pixels() override;
-    bool shrinks() const override;
+    /// Starts the decoding, unless that has been done.
+    void prefetch();
+
+    /// Waits for the decoding. A picture that is damaged behind its header draws nothing.
+    bool decodes();
+
+    Levels takeLevels() override;
 
 private:
     std::filesystem::path path_;
     Size size_;
-    std::optional<platform::Bitmap> decoded_; ///< Kept from the check that it decodes until the renderer takes it.
+    std::future<Levels> decoding_;
+    Levels levels_;
+    std::optional<bool> decodes_;
 };
 
 /// Loads pictures from the assets, each once for as long as it is in use.
@@ -30,7 +40,7 @@ class Pictures {
 public:
     explicit Pictures(std::filesystem::path assets) : assets_(std::move(assets)) {}
 
-    /// Null when the file is missing, does not decode or lies outside the assets.
+    /// Null when the file is missing, is no picture or lies outside the assets.
     std::shared_ptr<Picture> load(const std::string& file);
 
     /// What the pictures in use take up as textures.

@@ -17,16 +17,13 @@ using Measure = std::function<double(const std::string&)>;
 
 /// Takes as much off the front of a word as fits on a line, and at least one character.
 std::string takeWhatFits(std::string& word, double width, const Measure& measure) {
-    std::size_t length = 0;
-    for (std::size_t end = 1; end <= word.size(); ++end) {
-        if (end < word.size() && (word[end] & 0xC0) == 0x80)
-            continue;
-        if (length > 0 && measure(word.substr(0, end)) > width)
+    std::string head;
+    for (const std::string_view character : characters(word)) {
+        if (!head.empty() && measure(head + std::string(character)) > width)
             break;
-        length = end;
+        head += character;
     }
-    std::string head = word.substr(0, length);
-    word.erase(0, length);
+    word.erase(0, head.size());
     return head;
 }
 

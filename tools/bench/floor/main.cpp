@@ -7,8 +7,9 @@ int main(int argc, char** argv) {
     if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0)
         return EXIT_FAILURE;
     SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SDL_ShowWindow(window);
     SDL_Texture* backdrop = IMG_LoadTexture(renderer, argv[1]);
     if (!backdrop)
         return EXIT_FAILURE;

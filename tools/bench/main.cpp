@@ -1,0 +1,17 @@
+#include "base/log.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) try {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    // An orderly exit, which also ends the testbed's X server.
+    duskhold::logToStandardError(std::string("duskhold-bench: ") + error.what());
+    return EXIT_FAILURE;
+}
