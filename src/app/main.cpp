@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "app/arguments.h"
 #include "engine/main_loop.h"
+#include "platform/system_info.h"
 #include "platform/window.h"
 
 #include <cstdlib>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
     if (!options)
         return EXIT_SUCCESS;
 
+    platform::shareOneHeap();
     platform::Window window("Duskhold", options->size);
     options->size = window.pixelSize();
     options->audio = AudioOutput::Speakers;

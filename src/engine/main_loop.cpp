@@ -64,6 +64,7 @@ private:
 void runMainLoop(Engine& engine, platform::Window& window) {
     Painter painter(window.renderer());
     Pacer pacer;
+    engine.pictures.prefetchesBackdrops = true;
 
     engine.handle(SystemEvent::ApplicationStart);
     engine.step();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fmt/chrono.h>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
@@ -42,6 +43,10 @@ std::size_t memoryInUse() {
     const auto figures = split(readFile("/proc/self/statm").value_or(""), " ");
     const int pages = figures.size() > 1 ? parseWholeNumber(figures[1]).value_or(0) : 0;
     return static_cast<std::size_t>(pages * sysconf(_SC_PAGESIZE));
+}
+
+void shareOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
 }
 
 std::string deviceId(const std::filesystem::path& documents) {

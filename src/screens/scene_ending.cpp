@@ -54,11 +54,11 @@ SceneEnding::SceneEnding(Game& theGame, Handle<Group> theView)
         return;
     }
 
+    background_ = addBackground(imagePath(ending->EndingBackground));
     const EndingStatistics statistics = buildEndingStatistics(game.session(), endingID_, ending->EndingTitle);
     score_ = statistics.result;
     game.saveSession();
 
-    background_ = addBackground(imagePath(ending->EndingBackground));
     shades_ = view->add<Group>();
     panes_ = view->add<Group>();
     shades_->alpha = panes_->alpha = 0;

@@ -25,8 +25,13 @@ ShownGame::ShownGame(platform::Window& window, const std::filesystem::path& asse
               .audio = AudioOutput::Loopback,
               .log = [](std::string_view) {}}),
       window_(window) {
-    for (int second = 0; second < 4; ++second)
-        play(1s);
+    game().engine.pictures.prefetchesBackdrops = true;
+    play(5s);
+    // No survivor is made without a dialog, so its page is in memory by the time any screen opens with one.
+    press("ButtonVisitUs");
+    play(1s);
+    press("Keep playing");
+    play(1s);
     prepare(0);
 }
 

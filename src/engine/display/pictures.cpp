@@ -8,16 +8,19 @@
 namespace duskhold {
 namespace {
 
-/// Anything larger is a backdrop, which always fills the window.
-constexpr int largestSprite = 1'500'000;
 constexpr std::size_t reducedCopies = 3;
+
+/// A picture this large fills the window, or most of it.
+bool isBackdrop(Size size) {
+    return size.width * size.height > 1.2e6;
+}
 
 Picture::Levels decodeLevels(const std::filesystem::path& file) {
     Picture::Levels levels;
     std::optional<platform::Bitmap> whole = platform::decodePicture(file);
     if (!whole)
         return levels;
-    const bool isSprite = whole->width() * whole->height() <= largestSprite;
+    const bool isSprite = !isBackdrop(whole->size());
     levels.push_back(std::move(*whole));
     // SDL has no mipmaps, and an icon drawn at a quarter of its size would sparkle without these.
     while (isSprite && levels.size() <= reducedCopies)
@@ -57,7 +60,13 @@ std::shared_ptr<Picture> Pictures::load(const std::string& file) {
     std::shared_ptr<Picture> picture = entry->second.picture.lock();
     if (!picture)
         entry->second.picture = picture = std::make_shared<Picture>(assets_ / file, entry->second.size);
+    if (prefetchesBackdrops && isBackdrop(picture->size()))
+        picture->prefetch();
     return picture;
+}
+
+void Pictures::keep(const std::string& file) {
+    kept_.insert(load(file));
 }
 
 double Pictures::textureBytes() const {

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace duskhold {
@@ -43,6 +44,13 @@ public:
     /// Null when the file is missing, is no picture or lies outside the assets.
     std::shared_ptr<Picture> load(const std::string& file);
 
+    /// Holds a picture from now on, for one that is shown too often to decode each time.
+    void keep(const std::string& file);
+
+    /// Whether a backdrop starts decoding as it is loaded, while the rest of its screen is still being built. For
+    /// whoever draws every frame; to a script that seldom looks, it would be waste.
+    bool prefetchesBackdrops = false;
+
     /// What the pictures in use take up as textures.
     double textureBytes() const;
 
@@ -54,6 +62,7 @@ private:
 
     std::filesystem::path assets_;
     std::map<std::string, Entry> known_;
+    std::set<std::shared_ptr<Picture>> kept_;
 };
 
 } // namespace duskhold

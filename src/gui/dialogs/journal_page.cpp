@@ -1,6 +1,7 @@
 #include "gui/dialogs/journal_page.h"
 
 #include "engine/display/image.h"
+#include "engine/engine.h"
 #include "gui/style.h"
 
 namespace duskhold {
@@ -34,6 +35,8 @@ Box JournalPage::around(Box writing) {
 
 JournalPage::JournalPage(Engine& engine, Kind kind, Box box) : Group(engine) {
     const auto file = imagePath(kind == Kind::Special ? "journalbackground4.png" : "journalbackground3.png");
+    if (kind == Kind::Plain)
+        engine.pictures.keep(file);
     const double leftOut = surplus(box);
     const double unitsPerShare = box.height / (1 - leftOut);
 
