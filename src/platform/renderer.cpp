@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -59,9 +60,15 @@ void Renderer::draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
 
-    colors_.clear();
-    for (const Vertex& vertex : list.vertices)
-        colors_.push_back(premultiplied_ ? vertex.color.premultiplied() : vertex.color);
+    vertices_ = list.vertices;
+    for (Vertex& vertex : vertices_) {
+        if (premultiplied_) {
+            vertex.color = vertex.color.premultiplied();
+        } else { // The software renderer truncates a rectangle's place and size apart, which would open seams.
+            vertex.x = std::round(vertex.x);
+            vertex.y = std::round(vertex.y);
+        }
+    }
 
     std::size_t next = 0;
     for (const auto& [material, vertexCount] : list.batches) {
@@ -78,9 +85,9 @@ void Renderer::draw(const DrawList& list) {
         else
             SDL_SetRenderDrawBlendMode(renderer, mode);
 
-        const Vertex& vertex = list.vertices[first];
+        const Vertex& vertex = vertices_[first];
         SDL_RenderGeometryRaw(renderer, texture, &vertex.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&colors_[first]), sizeof(Pixel), &vertex.u,
+                              reinterpret_cast<const SDL_Color*>(&vertex.color), sizeof(Vertex), &vertex.u,
                               sizeof(Vertex), vertexCount, nullptr, 0, 0);
     }
 }

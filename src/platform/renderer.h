@@ -42,7 +42,7 @@ private:
 
     /// Each source's texture, followed by its reduced copies.
     std::map<std::weak_ptr<TextureSource>, std::vector<Texture>, std::owner_less<>> textures_;
-    std::vector<Pixel> colors_;
+    std::vector<Vertex> vertices_; ///< The list's, as this renderer needs them.
     std::size_t framesPresented_ = 0;
 };
 

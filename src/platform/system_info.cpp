@@ -47,6 +47,10 @@ std::size_t memoryInUse() {
 
 void shareOneHeap() {
     mallopt(M_ARENA_MAX, 1);
+    // Even the city map comes out of it, and its room is kept: fresh pages cost more to touch than a picture to decode.
+    constexpr int largestPicture = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestPicture);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestPicture);
 }
 
 std::string deviceId(const std::filesystem::path& documents) {
