@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int repeats = 15;
+constexpr int repeats = 30;
 
 /// The backmost picture on the screen. The introduction has none, and is held to the title's.
 fs::path backdropOf(const ShownGame& game) {
