@@ -16,7 +16,10 @@ constexpr double restUntil = 0.8;
 constexpr double worthOfAnHour = 0.5;
 
 /// Kept back from training, for ammunition.
-constexpr double suppliesInReserve = 12;
+constexpr double suppliesInReserve = 8;
+
+/// With more than this on the shelf, a person goes home early rather than roll the dice until dusk.
+constexpr double suppliesToForageBelow = 30;
 
 double fitness(const Survivor& survivor) {
     return std::min(survivor.physicalHealth / survivor.maxes.maxPhysicalLevel,
@@ -68,7 +71,7 @@ DayPlan Planner::decide() {
 
     if (fitness(session_.survivor) < 1)
         return {};
-    if (session_.supplies < 2 * suppliesInReserve)
+    if (session_.supplies < suppliesToForageBelow)
         return {.location = bestPlace(&Planner::worthOfWandering, 0)};
     for (const Choice& step : steps)
         if (odds_.of(step).chance > (gamble_ ? odds_.of(*gamble_).chance : 0))
@@ -90,8 +93,10 @@ std::optional<const Event*> Planner::nextSearch(const Location& location) {
             std::tie(best, bestWorth) = std::pair(event, worth);
     }
     // A day that was meant for foraging starts with a wander, however lean the pickings.
-    if (best || searchTicks_ == 0 || worthOfWandering(location) >= worthOfAnHour)
+    if (best || searchTicks_ == 0)
         return best;
+    if (session_.supplies < suppliesToForageBelow && worthOfWandering(location) >= worthOfAnHour)
+        return nullptr;
     return std::nullopt;
 }
 

@@ -8,8 +8,8 @@
 namespace duskhold::player {
 namespace {
 
-/// Shots are paid for in supplies, so a long one is not worth taking.
-constexpr double leastChanceToShoot = 45;
+/// Shots are paid for in supplies, but nobody holds their fire for long with the dead coming on.
+constexpr double leastChanceToShoot = 25;
 
 /// A weapon is taken up a little before its handling stops holding it back.
 bool handles(double skill, const WeaponDetails& weapon) {
