@@ -26,8 +26,9 @@ std::string spreadOf(std::vector<double> days) {
 } // namespace
 
 std::string tableHead() {
-    return "| Player | Ending | Reached | On day | Training | Resting | Hurt | Short | Fights | Lost | Late bosses |\n"
-           "|---|---|---|---|---|---|---|---|---|---|---|\n";
+    return "| Player | Ending | Reached | On day | In 90-175 "
+           "| Training | Resting | Hurt | Short | Fights | Lost | Late bosses |\n"
+           "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
 }
 
 std::string tableRow(const Brief& brief, std::span<const Result> results) {
@@ -36,8 +37,9 @@ std::string tableRow(const Brief& brief, std::span<const Result> results) {
         if (result.ending == brief.ending)
             days.push_back(result.days);
 
-    std::string row = fmt::format("| {} | {} | {} of {} | {} |", nameOf(brief.style), brief.ending, days.size(),
-                                  results.size(), spreadOf(days));
+    const auto inRange = std::ranges::count_if(days, [](double day) { return day >= 90 && day <= 175; });
+    std::string row = fmt::format("| {} | {} | {} of {} | {} | {} |", nameOf(brief.style), brief.ending, days.size(),
+                                  results.size(), spreadOf(days), inRange);
     for (const auto figure : {&Result::daysTrained, &Result::daysRested, &Result::daysHurt, &Result::daysShort})
         row += fmt::format(" {:.0f} |", sumOf(results, figure) / static_cast<double>(results.size()));
     for (const auto figure : {&Result::fights, &Result::defeats})

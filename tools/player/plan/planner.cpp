@@ -12,6 +12,9 @@ constexpr double goHomeBelow = 0.2;
 constexpr double restBelow = 0.45;
 constexpr double restUntil = 0.8;
 
+/// The share of all the survivor's health that a fight on the route may be expected to cost.
+constexpr double trainForFightsAbove = 0.65;
+
 /// Less than this is not worth an hour.
 constexpr double worthOfAnHour = 0.5;
 
@@ -158,7 +161,7 @@ std::vector<std::string> Planner::weaknesses(const std::vector<Choice>& steps) {
                 challenges.push_back(condition.CItm);
             else if (condition.CTyp == "PassesCombat" &&
                      odds_.fights().wounds(condition.CItm, condition.CVal, step.event->LID) >
-                         restUntil * session_.survivor.maxes.maxPhysicalLevel)
+                         trainForFightsAbove * session_.survivor.maxes.maxPhysicalLevel)
                 fights = fightingSkills(session_.survivor);
         }
     }
