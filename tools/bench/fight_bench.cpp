@@ -2,12 +2,11 @@
 // frame's logic and the building of its draw list, which is all that the game does before the renderer takes over.
 // Rasterising the texts that are new in a frame is left out of it, and shown in `worst_with_new_text_ms`.
 
+#include "bench/measure.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/particles/emitter.h"
 #include "rules/rules.h"
-
-#include <benchmark/benchmark.h>
 
 #include <ctime>
 
@@ -33,7 +32,7 @@ Millis threadTime() {
     return 1.0s * time.tv_sec + 1.0ns * time.tv_nsec;
 }
 
-Millis timeOf(const std::function<void()>& work) {
+Millis threadTimeOf(const std::function<void()>& work) {
     const Millis start = threadTime();
     work();
     return threadTime() - start;
@@ -96,9 +95,9 @@ void worstFightFrame(benchmark::State& state) {
             fight.throwExplosive();
         }
 
-        const Millis logic = timeOf([&] { engine.step(); });
-        const Millis firstDraw = timeOf([&] { engine.draw(list); });
-        const Millis draw = timeOf([&] { engine.draw(list); });
+        const Millis logic = threadTimeOf([&] { engine.step(); });
+        const Millis firstDraw = threadTimeOf([&] { engine.draw(list); });
+        const Millis draw = threadTimeOf([&] { engine.draw(list); });
 
         state.SetIterationTime((logic + draw) / 1s);
         worst = std::max(worst, logic + draw);
@@ -107,9 +106,9 @@ void worstFightFrame(benchmark::State& state) {
         ++frame;
     }
 
-    state.counters["worst_ms"] = worst.count();
     state.counters["worst_with_new_text_ms"] = worstWithNewText.count();
     state.counters["emitters"] = {emitters, benchmark::Counter::kAvgIterations};
+    bench::report(state, {{"ms at worst", worst.count(), 1}});
 }
 
 BENCHMARK(worstFightFrame)->UseManualTime()->Iterations(5 * framesPerFight)->Unit(benchmark::kMillisecond);

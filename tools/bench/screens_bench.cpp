@@ -80,18 +80,19 @@ fs::path assetsWithTenfoldEvents() {
 /// What depends on the number of events: reading them, and opening the places where they lie.
 struct EventCosts {
     Best reading;
-    Best opening;
+    Millis opening{};
 
     EventCosts(platform::Window& window, const fs::path& assets) {
         ShownGame game(window, assets);
-        for (int n = 0; n < 3; ++n) {
+        for (std::size_t place = 0; place < game.game().rules.data.locations.size(); ++place) {
             reading.add(timeOf([&] { loadGameData(game.game().assetReader()); }));
-            opening.add(timeOf([&] {
-                for (std::size_t place = 0; place < game.game().rules.data.locations.size(); ++place) {
-                    game.prepare(place);
-                    game.open("scene_explore");
-                }
-            }));
+            Best best;
+            for (int n = 0; n < 5; ++n) {
+                game.prepare(place);
+                best.add(timeOf([&] { game.open("scene_explore"); }));
+                game.play(1s);
+            }
+            opening += best.time;
         }
     }
 };
@@ -100,10 +101,10 @@ void tenfoldEvents(benchmark::State& state) {
     const auto window = openWindow();
     const EventCosts shipped(*window, DUSKHOLD_ASSETS), tenfold(*window, assetsWithTenfoldEvents());
     for (auto _ : state)
-        state.SetIterationTime((tenfold.reading.time + tenfold.opening.time) / 1s);
+        state.SetIterationTime((tenfold.reading.time + tenfold.opening) / 1s);
     state.counters["shipped_reading_ms"] = shipped.reading.time.count();
     report(state, {{"times as long to read", tenfold.reading.time / shipped.reading.time, 10},
-                   {"times as long to open every place", tenfold.opening.time / shipped.opening.time, 10}});
+                   {"times as long to open every place", tenfold.opening / shipped.opening, 10}});
 }
 
 [[maybe_unused]] const bool registered = [] {
