@@ -16,6 +16,7 @@ constexpr std::string_view meleeTargIconPath = "image_icon_targetmelee.png";
 constexpr std::string_view evadedIconPath = "image_icon_evaded.png";
 constexpr Size markerSize{225, 225};
 constexpr Size evadedSize{158, 50};
+constexpr double roomForWeapons = 260; ///< In the bottom left corner, where their pictures would cover the word.
 
 } // namespace
 
@@ -85,9 +86,10 @@ void Battlefield::reattachTargetMarkers() {
 
 void Battlefield::showEvadedIcon(double monsterX) {
     const double top = fight_.arena.visible.bottom() - evadedSize.height;
+    const double left = std::max(monsterX + evadedSize.width / 2, fight_.arena.visible.x + roomForWeapons);
     // Above the ground and all on it, or the monster that missed would stand in front of it.
     const auto icon = add<Image>(imagePath(evadedIconPath), evadedSize);
-    icon->place(anchor::topLeft, Point{monsterX + evadedSize.width / 2, top} - screenCenter);
+    icon->place(anchor::topLeft, Point{left, top} - screenCenter);
     icon->fadeTo(0.8, 300ms);
     icon->tween({.alpha = 0, .time = 300ms, .delay = 700ms});
     icon->tween({.y = icon->y - 100, .time = 1000ms, .onComplete = [icon] { icon.remove(); }});
