@@ -11,19 +11,19 @@ from pictures.help.playing import Game, playing
 
 
 @contextmanager
-def fighting(event: str, flags: str) -> Iterator[Game]:
+def fighting(place: str, event: str, flags: str) -> Iterator[Game]:
     with playing(veteran(flags)) as game:
-        start_fight(game, "Apartment Building", event)
+        start_fight(game, place, event)
         yield game
 
 
 @help_picture("combat", 1, of=3)
 def shooting() -> Lesson:
-    with fighting("The Hallway", "viewed11") as game:
+    with fighting("Apartment Building", "The Hallway", "viewed11") as game:
         game(7500)
         chest = game.box("images", "image_monster").at(0.5, 0.35)
         game.touch("tap", chest)
-        game(250)
+        game(120)
         lesson = Lesson(game.shot())
         monster = game.box("images", "image_monster") | game.box("widgets", "EnemyHealth")
         supplies = gauge(game, "supplies")
@@ -39,7 +39,7 @@ def shooting() -> Lesson:
 
 @help_picture("combat", 2, of=3)
 def swinging() -> Lesson:
-    with fighting("The Hallway", "viewed11") as game:
+    with fighting("Apartment Building", "The Hallway", "viewed11") as game:
         game(13000)
         lesson = Lesson(game.shot())
         monster = game.box("images", "image_monster")
@@ -59,19 +59,21 @@ def swinging() -> Lesson:
 
 @help_picture("combat", 3, of=3)
 def throwing() -> Lesson:
-    with fighting("The Lobby", "completed11 completed12 viewed27") as game:
-        game(1800)
+    with fighting("Boardwalk", "Captain Salty", "viewed264") as game:
+        game(1000)
         explosive = game.box("widgets", "MajorExplosiveSwitcher")
-        aim = game.box("images", "image_monster_fast").at(0.5, 0.97)
+        aim = game.box("images", "image_monster_fat").at(0.5, 0.97)
         game.touch("down", explosive.at())
         for point in np.linspace(explosive.at(), aim, 6):
             game.touch("move", point)
         lesson = Lesson(game.shot())
-        blast = game.box("images", "image_explosive_target") | game.box("images", "image_monster_fast")
+        blast = game.box("images", "image_explosive_target") | game.box("images", "image_monster_fat")
     lesson.glow(blast)
     lesson.light(explosive)
     lesson.arrow(explosive.at(-0.1, 0.45), np.add(aim, (50, 35)), bend=0.14, width=12)
     lesson.pointer(aim)
-    lesson.note("Throw explosives", "Drag one to their feet\nand let go. Click it\nto change the kind.", at=(1110, 170))
+    lesson.note(
+        "Throw explosives", "If you have any, drag\none to their feet.\nA click changes the kind.", at=(1100, 170)
+    )
     lesson.note("Not too close", "The blast hurts you too.", at=(190, 600))
     return lesson

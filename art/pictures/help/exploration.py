@@ -30,7 +30,7 @@ def first_search() -> Lesson:
         "Search here first", "Click an icon to search.\nArrows mark critical events,\nwhich open up the rest.", critical
     )
     lesson.note("Locked", "Needs another event,\nan item or more skill.", locked)
-    lesson.pointer(critical.at(0.8, 0.75))
+    lesson.pointer(critical.at(0.95, 0.85))
     return lesson
 
 
@@ -55,7 +55,7 @@ def the_day() -> Lesson:
     with playing(veteran(HALF_SEARCHED)) as game:
         go_to(game, "Parking Garage")
         lesson = Lesson(game.shot())
-        clock, back = game.box("texts", "6AM").grown(-6), game.box("widgets", "ButtonReturn")
+        clock, back = game.box("texts", "6AM").grown(-2), game.box("widgets", "ButtonReturn")
         body = gauge(game, "heart") | gauge(game, "mental")
     lesson.light(clock, back, body)
     lesson.note(

@@ -17,7 +17,7 @@ def status_bar() -> Lesson:
         "Psyche", "Horrors drain it. With no\nhealth or no psyche left,\nyou cannot go out.", mind, at=(330, 420)
     )
     lesson.note("Supplies", "Food and ammunition.\nSearch to find more.", supplies, at=(555, 210))
-    lesson.note("Time", "You have 180 days to\nfind a way out of the city.", day, at=(900, 260))
+    lesson.note("Time", "Your days are numbered:\nfind a way out of the city.", day, at=(900, 210))
     return lesson
 
 
@@ -30,8 +30,8 @@ def actions() -> Lesson:
         locked = [game.box("widgets", f"Button{name}") for name in ("Rest", "Train", "Supplies", "Status")]
     lesson.light(explore, *locked)
     lesson.note("Start here", "Click Explore\nto go out.", explore, at=(1150, 250))
-    lesson.note("Locked for now", "Search the apartment\nto unlock the faded ones.", *locked[:2], at=(590, 345))
-    lesson.pointer(explore.at(0.68, 0.42))
+    lesson.note("Locked for now", "Explore, and the\nfaded ones open.", locked[0], locked[2], at=(590, 230))
+    lesson.pointer(explore.at(0.7, 0.2))
     return lesson
 
 

@@ -33,12 +33,12 @@ def finish(image, size=FRAME, vignette=0.75):
     return picture(image + stream("grain").normal(0, 0.007, (height, width, 1)))
 
 
-def save_jpeg(image, out):
+def save_jpeg(image, out, bytes_per_pixel=JPEG_BYTES_PER_PIXEL):
     """Saves at the best quality that keeps the file within its share of the download."""
     for quality in range(92, 60, -2):
         encoded = BytesIO()
         image.convert("RGB").save(encoded, "JPEG", quality=quality, optimize=True)
-        if encoded.tell() <= image.width * image.height * JPEG_BYTES_PER_PIXEL:
+        if encoded.tell() <= image.width * image.height * bytes_per_pixel:
             break
     out.write_bytes(encoded.getvalue())
 
