@@ -1,15 +1,13 @@
 #include "shell/storage/loadsave.h"
 
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 #include "support/folders.h"
+#include "support/kill.h"
 
-#include <csignal>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sys/ptrace.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 namespace duskhold {
 namespace {
@@ -56,14 +54,10 @@ TEST_F(LoadSaveTest, AFileThatIsNotJsonGivesNothingAndCanBeMovedAside) {
 TEST_F(LoadSaveTest, AFullDiskIsReportedAndTheOldRecordStays) {
     loadsave.saveTable(oldRecord, "slot.json");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1000, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = loadsave.saveTable(newRecord, "slot.json");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+    const bool saved = [this] {
+        const FileSizeLimit fullDisk(1000);
+        return loadsave.saveTable(newRecord, "slot.json");
+    }();
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(dialogs, ElementsAre("saveTable: !ERROR!: Could not open save file for writing.\n\nTried to open file "
@@ -76,25 +70,6 @@ TEST_F(LoadSaveTest, AFailedRemovalIsReported) {
     std::filesystem::create_directories(loadsave.documents() / "slot.json" / "in the way");
     EXPECT_FALSE(loadsave.deleteTable("slot.json"));
     EXPECT_THAT(dialogs, ElementsAre(HasSubstr("slot.json")));
-}
-
-/// Runs the action in a child process and kills it at its nth entry to, or return from, a system call. Only those can
-/// change a file, so counting up from 0 visits every state a crash can leave. False when the action finished first.
-bool killAtStep(int steps, const std::function<void()>& action) {
-    const pid_t child = fork();
-    if (child == 0) {
-        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && raise(SIGSTOP) == 0)
-            action();
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
-        if (steps-- > 0)
-            ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
-        else
-            kill(child, SIGKILL);
-    }
-    return WIFSIGNALED(status);
 }
 
 TEST_F(LoadSaveTest, AProcessKilledAtAnyPointOfASaveLeavesTheOldRecordOrTheNew) {
