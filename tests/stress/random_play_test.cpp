@@ -2,11 +2,13 @@
 #include "engine/engine.h"
 #include "platform/files.h"
 #include "rules/rules.h"
-#include "shell/save_slots.h"
+#include "rules/session/session_json.h"
+#include "shell/storage/save_slots.h"
 #include "support/environment.h"
 #include "support/game_fixture.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 
@@ -31,13 +33,19 @@ void wakeUp(Game& game) {
     game.session().helpscreens = {};
 }
 
-void skipAhead(Game& game) {
-    game.rules.presets.accelerateEarlyGame();
+/// A survivor of tests/stress/saves, who got there by playing. The files hold only the flags that are set, and are
+/// laid over a new survivor's so that they outlive changes to the story.
+template <int Day>
+void loadSave(Game& game) {
+    const auto text = platform::readFile(sourceFolder() / fmt::format("tests/stress/saves/day_{}.json", Day));
+    nlohmann::json record = encodeSession(game.session());
+    record.merge_patch(nlohmann::json::parse(text.value()));
+    game.session() = decodeSession(record).value();
 }
 
 /// Every place is open and most events are still to be met.
 void findEverything(Game& game) {
-    skipAhead(game);
+    game.rules.presets.accelerateEarlyGame();
     SessionRecord& session = game.session();
     for (const auto& [flag, value] : Flags(session.events))
         if (flag.starts_with("found") || flag.starts_with("canView"))
@@ -59,11 +67,8 @@ void reachTheLastDays(Game& game) {
 }
 
 const std::array starts{
-    Start{"FirstDay", wakeUp},
-    Start{"Early", skipAhead},
-    Start{"Middle", findEverything},
-    Start{"LastDays", reachTheLastDays},
-    Start{"Tester", findEverything, true},
+    Start{"FirstDay", wakeUp},   Start{"Early", loadSave<5>},         Start{"Middle", loadSave<45>},
+    Start{"Late", loadSave<90>}, Start{"LastDays", reachTheLastDays}, Start{"Tester", findEverything, true},
 };
 
 class RandomPlay : public GameFixture, public testing::WithParamInterface<Start> {
@@ -106,6 +111,8 @@ protected:
         bool elsewhere = false;
         for (int step = 0; !elsewhere || scene != "scene_play"; ++step) {
             ASSERT_LT(step, stepsToFindTheWayOut) << "There is no way out." << story();
+            if (scene == "scene_combat" && game().rules.handOff.combatStartType == CombatStartType::Debug)
+                return; // The testers' sandbox ends only in death, and has a button that heals.
             elsewhere |= scene != "scene_play";
             ASSERT_NO_FATAL_FAILURE(act(Mood::Leaving));
         }

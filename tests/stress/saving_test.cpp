@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "rules/rules.h"
-#include "rules/session_json.h"
+#include "rules/session/session_json.h"
 #include "support/environment.h"
 #include "support/file_size_limit.h"
 #include "support/game_fixture.h"

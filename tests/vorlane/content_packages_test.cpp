@@ -3,35 +3,15 @@
 #include "backend_fixture.h"
 #include "platform/files.h"
 #include "platform/zip.h"
+#include "support/zip_maker.h"
 #include "vorlane/backend/key_generator.h"
-
-#include <sys/stat.h>
-#include <zip.h>
 
 namespace duskhold::vorlane {
 namespace {
 
 using testing::ElementsAre;
 
-struct Entry {
-    std::string name;
-    std::string bytes;
-    mode_t type = S_IFREG;
-};
-
-std::string zipped(const std::vector<Entry>& entries) {
-    const TemporaryFolder folder;
-    zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, bytes, type] : entries) {
-        const auto index =
-            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
-        zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (type | 0644) << 16);
-    }
-    zip_close(archive);
-    return platform::readFile(folder / "a.zip").value();
-}
-
-Entry indexNaming(const std::string& picture) {
+ZipEntry indexNaming(const std::string& picture) {
     return {"news/index.xml", "<news><item><img>" + picture + "</img></item></news>"};
 }
 
@@ -76,7 +56,7 @@ TEST_F(Packages, UnpacksOnlyItsOwnFolderAndThenDropsTheZip) {
 }
 
 TEST_F(Packages, ABadPackageFailsAndLeavesNothingBehind) {
-    const Entry picture{"news/deep/a.png", "picture"};
+    const ZipEntry picture{"news/deep/a.png", "picture"};
     const char* invalid = "the file was unzippped but the content was invalid.";
     const std::pair<std::string, const char*> cases[]{
         {"not a zip", "Unzip failed."},

@@ -113,6 +113,9 @@ void RandomPlayer::pressKey() {
 
 void RandomPlayer::type() {
     static constexpr std::array texts{"a", "Zoë", " ", "42", "{}%s\"\\", "名前", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    if (oneIn(2))
+        for (int presses = 0; presses < 12; ++presses)
+            pilot_.key(Key::Backspace);
     pilot_.type(random_.pick(texts));
 }
 
