@@ -39,7 +39,7 @@ void Engine::handle(const platform::InputEvent& event) {
                    [&](const PointerEvent& pointer) {
                        const Point position = toContent(pointer.position);
                        switch (pointer.type) {
-                       case PointerEvent::Type::Down: return touches_->down(position);
+                       case PointerEvent::Type::Down: return touches_->down(position, pointer.repeated);
                        case PointerEvent::Type::Move: return touches_->move(position);
                        case PointerEvent::Type::Up: return touches_->up(position);
                        }

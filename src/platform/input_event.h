@@ -12,6 +12,7 @@ struct PointerEvent {
     enum class Type { Down, Move, Up };
     Type type;
     Point position;
+    bool repeated = false; ///< The second, or a later, press of a double click.
 };
 
 struct WheelEvent {

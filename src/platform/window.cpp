@@ -84,7 +84,7 @@ std::optional<InputEvent> Window::translate(const SDL_Event& event) {
         if (event.button.button != SDL_BUTTON_LEFT)
             break;
         return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? Pointer::Down : Pointer::Up,
-                            toPixels(event.button.x, event.button.y)};
+                            toPixels(event.button.x, event.button.y), event.button.clicks > 1};
     case SDL_MOUSEMOTION:
         if (!(event.motion.state & SDL_BUTTON_LMASK))
             break;

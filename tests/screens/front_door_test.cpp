@@ -195,5 +195,18 @@ TEST_F(FrontDoor, GivingUpEmptiesTheSlotOnlyIfItsFileIsGone) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(FrontDoor, ADoubleClickOnTheCrossDoesNotAlsoAnswerItsQuestion) {
+    newSurvivor().slot = 2;
+    game().saveSession();
+    enter("scene_play");
+    const Box cross = driver->look().find("ButtonDeleteGame2")->box;
+    const Point whereGiveUpAppears{cross.center().x, cross.bottom() - 10};
+
+    driver->doubleClick(whereGiveUpAppears);
+    EXPECT_TRUE(saved(2));
+    driver->tap(whereGiveUpAppears);
+    EXPECT_FALSE(saved(2));
+}
+
 } // namespace
 } // namespace duskhold

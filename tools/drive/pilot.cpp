@@ -34,8 +34,8 @@ void Pilot::waitForScene(std::string_view name, Millis limit) {
             fmt::format("{} did not come; {} shows:\n{}", name, scenes.currentName(), look().allText()));
 }
 
-void Pilot::send(Pointer type, Point position) {
-    engine_.handle(platform::PointerEvent{type, engine_.contentToPixels()(position)});
+void Pilot::send(Pointer type, Point position, bool repeated) {
+    engine_.handle(platform::PointerEvent{type, engine_.contentToPixels()(position), repeated});
 }
 
 void Pilot::down(Point position) {
@@ -78,6 +78,13 @@ void Pilot::key(Key key) {
 void Pilot::system(SystemEvent event) {
     engine_.handle(event);
     engine_.step();
+}
+
+void Pilot::doubleClick(Point position, Millis interval) {
+    tap(position);
+    wait(interval);
+    send(Pointer::Down, position, /*repeated=*/true);
+    up(position);
 }
 
 void Pilot::drag(Point from, Point to, int steps) {

@@ -40,6 +40,9 @@ public:
     void key(platform::KeyEvent::Key key);
     void system(platform::SystemEvent event);
 
+    /// Two taps, of which the window marks the second as repeated.
+    void doubleClick(Point position, Millis interval = 150ms);
+
     /// Puts a finger down, moves it in a straight line, one step a frame, and lifts it.
     void drag(Point from, Point to, int steps = 10);
 
@@ -55,7 +58,7 @@ public:
     void shot(const std::filesystem::path& file);
 
 private:
-    void send(platform::PointerEvent::Type type, Point position);
+    void send(platform::PointerEvent::Type type, Point position, bool repeated = false);
 
     Engine& engine_;
     std::unique_ptr<platform::Window> window_;

@@ -69,9 +69,7 @@ void RandomPlayer::tap() {
 
 void RandomPlayer::doubleClick() {
     const Point point = aim();
-    pilot_.tap(point);
-    pause();
-    pilot_.tap(point);
+    pilot_.doubleClick(point, Millis(random_.between(0, 250)));
 }
 
 // After a stall, the window hands over all that happened meanwhile at once.
@@ -113,10 +111,13 @@ void RandomPlayer::pressKey() {
 
 void RandomPlayer::type() {
     static constexpr std::array texts{"a", "Zoë", " ", "42", "{}%s\"\\", "名前", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
-    if (oneIn(2))
-        for (int presses = 0; presses < 12; ++presses)
-            pilot_.key(Key::Backspace);
-    pilot_.type(random_.pick(texts));
+    if (mood_ == Mood::Curious && oneIn(2))
+        return pilot_.type(random_.pick(texts));
+
+    // Only a likely age gets past the wall that asks for one.
+    for (int presses = 0; presses < 12; ++presses)
+        pilot_.key(Key::Backspace);
+    pilot_.type("42");
 }
 
 void RandomPlayer::pause() {

@@ -9,9 +9,9 @@ constexpr double wheelNotch = 70;
 
 } // namespace
 
-void TouchRouter::down(Point position) {
+void TouchRouter::down(Point position, bool repeated) {
     cancel();
-    finger_ = Finger{.start = position, .position = position};
+    finger_ = Finger{.start = position, .position = position, .repeated = repeated};
     const Touch began = touch(Touch::Phase::Began);
     for (const auto& receiver : receivers(position)) {
         finger_->tapReceivers.push_back(receiver);

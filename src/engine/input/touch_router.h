@@ -13,7 +13,7 @@ public:
 
     explicit TouchRouter(Engine& engine) : engine_(engine) {}
 
-    void down(Point position);
+    void down(Point position, bool repeated);
 
     /// Only noted: step() reports at most one move a frame.
     void move(Point position);
@@ -24,6 +24,9 @@ public:
     void step();
     bool movePending() const { return finger_ && finger_->pendingMove; }
 
+    /// Whether the touch under way is the second, or a later, click of a double click.
+    bool isRepeatedClick() const { return finger_ && finger_->repeated; }
+
     void setFocus(Handle<DisplayObject> object);
     const DisplayObject* focus() const;
 
@@ -31,6 +34,7 @@ private:
     struct Finger {
         Point start;
         Point position;
+        bool repeated = false;
         bool travelled = false;
         bool pendingMove = false;
         std::optional<Handle<DisplayObject>> focus;

@@ -1,6 +1,7 @@
 #include "gui/dialogs/dialog.h"
 
 #include "engine/engine.h"
+#include "engine/input/touch_router.h"
 #include "gui/dialogs/icon_grid.h"
 #include "gui/gui.h"
 #include "gui/text/text_scroller.h"
@@ -24,6 +25,8 @@ constexpr double smallestTextSize = 13;
 /// The share of the screen's height beyond which a dialog is no longer centred, and how far down it starts then.
 constexpr double popupHeightBeforeTop = 0.9;
 constexpr double topMargin = 5;
+
+constexpr Millis doubleClickTime = 500ms;
 
 /// Makes the text a little smaller where that spares the player from scrolling to the buttons.
 void shrinkToFit(Text& body, const std::function<bool()>& fits) {
@@ -104,6 +107,9 @@ Handle<Group> Dialog::addButtons(Group& window, double width) {
 }
 
 void Dialog::answer(int button) {
+    // The rest of the double click that opened the dialog is no answer: nobody has read the question yet.
+    if (engine().touches().isRepeatedClick() && now() - openedAt_ < doubleClickTime)
+        return;
     if (options_.onRelease)
         options_.onRelease(button);
     gui_.log("DestroyWindow:");

@@ -31,6 +31,7 @@ private:
     Gui& gui_;
     ConfirmOptions options_;
     std::shared_ptr<Owned<Rect>> dimLayer_;
+    Millis openedAt_ = now();
     Handle<JournalPage> page_;
 };
 
