@@ -69,6 +69,13 @@ TEST(SessionJson, NumericTextIsANumberAndAbsentFieldsTakeTheirDefaults) {
     EXPECT_EQ(session.stats.highScore, 0);
 }
 
+TEST(SessionJson, ANumberThatHasOverflowedDoesNotCostTheSave) {
+    for (const double number : {INFINITY, -INFINITY, NAN}) {
+        const std::string file = encodeSession({.slot = 1, .supplies = number}).dump();
+        EXPECT_TRUE(decodeSession(Json::parse(file))) << number;
+    }
+}
+
 TEST(SessionJson, TheWrongShapeDoesNotDecode) {
     for (const char* patch :
          {"[1]", R"({"survivor": null})", R"({"survivor": "Ghost"})", R"({"slot": 4})", R"({"slot": 1.5})",

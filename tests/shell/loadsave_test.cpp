@@ -51,6 +51,12 @@ TEST_F(LoadSaveTest, AFileThatIsNotJsonGivesNothingAndCanBeMovedAside) {
     EXPECT_THAT(dialogs, IsEmpty());
 }
 
+TEST_F(LoadSaveTest, AFileNestedDeeplyEnoughToOverflowTheStackGivesNothing) {
+    const std::string nested = std::string(100'000, '[') + std::string(100'000, ']');
+    ASSERT_FALSE(platform::writeFile(loadsave.documents() / "slot.json", nested));
+    EXPECT_FALSE(loadsave.loadTable("slot.json").has_value());
+}
+
 TEST_F(LoadSaveTest, AFullDiskIsReportedAndTheOldRecordStays) {
     loadsave.saveTable(oldRecord, "slot.json");
 

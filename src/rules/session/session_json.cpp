@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace duskhold {
 
@@ -16,8 +17,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A whole number is saved without a decimal point.
+/// A whole number is saved without a decimal point. One that has overflowed is saved as the nearest that JSON can
+/// spell, since the null that would stand for it makes the file unreadable.
 Json toJson(double number) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    number = std::isnan(number) ? 0 : std::clamp(number, -largest, largest);
+
     constexpr double largestExact = 9e15;
     const bool whole = std::abs(number) < largestExact && number == std::floor(number);
     return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);

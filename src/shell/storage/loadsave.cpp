@@ -13,6 +13,9 @@ constexpr std::string_view txtSaveFailed = "saveTable: !ERROR!: Could not open s
 constexpr std::string_view txtDeleteFailed = "deleteTable: !ERROR!: Could not remove save file.";
 constexpr std::string_view txtMoveFailed = "moveAside: !ERROR!: Could not set a damaged save file aside.";
 
+/// Records are copied and written by recursion, so one nested without end would overflow the stack at every start.
+constexpr int maxDepth = 64;
+
 /// Shows the error, if there is one.
 bool succeeded(std::error_code error, std::string_view what, std::string_view fileName,
                const LoadSave::ErrorDialog& printAndPop) {
@@ -42,8 +45,13 @@ std::optional<nlohmann::json> LoadSave::loadTable(std::string_view fileName) con
         debugPrint_("loadTable: File did not exist for loading");
         return std::nullopt;
     }
-    auto record = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (record.is_discarded() || record.is_null())
+    int deepest = 0;
+    const auto measure = [&deepest](int depth, auto&&...) {
+        deepest = std::max(deepest, depth);
+        return true;
+    };
+    auto record = nlohmann::json::parse(*text, measure, /*allow_exceptions=*/false);
+    if (deepest > maxDepth || record.is_discarded() || record.is_null())
         return std::nullopt;
     return std::make_optional(std::move(record));
 }

@@ -25,7 +25,7 @@ public:
     /// False, after the error dialog, when the record could not be stored.
     bool saveTable(const nlohmann::json& record, std::string_view fileName) const;
 
-    /// Nothing when the file is missing or is not JSON.
+    /// Nothing when the file is missing, is not JSON, or is nested far deeper than any record.
     std::optional<nlohmann::json> loadTable(std::string_view fileName) const;
 
     /// True once the file is gone, also when there was none. False after the error dialog.
