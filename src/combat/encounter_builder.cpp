@@ -14,6 +14,10 @@ namespace duskhold {
 namespace {
 
 constexpr double minimumBudget = 6;
+
+/// Far beyond any fight of the story. Without it a slip of the pen in a budget would hang the game.
+constexpr std::size_t maxMonsters = 200;
+
 constexpr int normalBackgrounds = 8;
 
 double costOf(const Monster& monster) {
@@ -82,6 +86,10 @@ FightPlan EncounterBuilder::startGeneratedCombat(double levelCap, double budget)
     // The catalogue runs from weak to strong, so every fight is led by the worst that it can afford.
     enlist(candidates.back());
     while (budget >= minimumBudget && !candidates.empty()) {
+        if (plan.listOfMonsters.size() == maxMonsters) {
+            presenter_.print("startGeneratedCombat: WARNING: the field is full, leaving the rest of the budget");
+            break;
+        }
         const Monster* drawn = random_.pick(candidates);
         if (costOf(*drawn) <= budget)
             enlist(drawn);

@@ -56,6 +56,10 @@ TEST_F(EncounterBuilderTest, AMonsterThatCostsNothingIsReportedAndLeftOut) {
     EXPECT_THAT(presenter.errors, ElementsAre(HasSubstr("Monster #2")));
 }
 
+TEST_F(EncounterBuilderTest, ABudgetThatCannotBeUsedUpStillGivesAFight) {
+    EXPECT_EQ(builder.startGeneratedCombat(1, 1e19).listOfMonsters.size(), 200u);
+}
+
 TEST_F(EncounterBuilderTest, ATemplatePlacesItsKnownMonstersAlikeOnAnyScreen) {
     for (const Box visible : {Box{0, 0, 1280, 720}, Box{-220, 0, 1720, 720}}) {
         fight.monsterGroups.clear();
