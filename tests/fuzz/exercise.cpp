@@ -71,8 +71,10 @@ void exercise(SmallGame& small) {
     Game& game = small.game();
     Rehearsal rehearsal(game);
     rehearsal.run();
-    createSessionList(
-        game.assetReader(), [](auto, auto) { return true; }, rehearsal.presenter);
+    const Log quiet = small.options.log;
+    const auto discard = [](const auto&, auto) { return true; };
+    SessionBuilder{.read = game.assetReader(), .write = discard, .print = quiet, .printAndPop = quiet}
+        .createSessionList(rehearsal.random);
 
     game.session().helpscreens = {true, true, true, true};
     for (const char* scene : {"scene_home", "scene_rest", "scene_train", "scene_supplies", "scene_status",

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "fuzz/fuzz.h"
 #include "platform/files.h"
+#include "shell/debugger.h"
 
 namespace duskhold {
 namespace {
@@ -20,7 +21,7 @@ struct SmallAssets : TemporaryFolder {
                 fs::create_directory(link);
             else if (link.extension() == ".xml")
                 fs::create_symlink(*this / dataFile, link);
-            else if (entry.file_size() < 60'000)
+            else if (link.extension() == ".png" && entry.file_size() < 20'000)
                 fs::create_symlink(entry, link);
         }
         fs::copy_file(sourceFolder() / "tests/fuzz/seeds/data/city.xml", *this / dataFile);
@@ -45,6 +46,8 @@ void SmallGame::write(const std::string& document, std::string_view bytes) const
 void SmallGame::launch() {
     driver.emplace(options);
     driver->waitForScene("scene_splash");
+    // The missing sounds and pictures would bury every screen under error dialogs.
+    game().debugger.setErrorDialog([](std::string_view) {});
 }
 
 void SmallGame::enter(const std::string& scene) {

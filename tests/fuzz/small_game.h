@@ -5,8 +5,8 @@
 
 namespace duskhold {
 
-/// The whole game in a city of a few events and without its backdrops, which makes it quick enough to start anew for
-/// every input. Fill its documents folder and change its options, then launch it.
+/// The whole game in a city of a few events and without its sounds and larger pictures, which makes it quick enough to
+/// start anew for every input. Fill its documents folder and change its options, then launch it.
 class SmallGame {
 public:
     SmallGame();

@@ -2,7 +2,6 @@
 
 #include "consent/game_memory.h"
 #include "consent/publisher_services.h"
-#include "consent/walls/consent_walls.h"
 #include "fuzz/fuzz.h"
 #include "fuzz/small_game.h"
 
@@ -20,6 +19,6 @@ void duskhold::fuzz(const std::string& input) {
     small.driver->wait(20s);
 
     small.game().gameMemory.forgetAnswers(vorlane::MaturityLevel::Children);
-    small.launch();
-    require(small.game().walls.isOptInRequired(), "consent can be taken back");
+    const GameMemory reloaded(small.game().loadsave, small.options.log);
+    require(!reloaded.hasUserAlreadyOpttedIn(), "consent can be taken back");
 }

@@ -10,11 +10,14 @@
 
 void duskhold::fuzz(const std::string& input) {
     static WebServer server;
-    SmallGame small;
+    static SmallGame small; // A reply that is refused leaves no trace, so the game can run on.
     Settings& settings = small.options.settings;
-    settings.backend.ZIDUDARE_LOCATION = server.address() + "/zidudare/";
-    settings.useAds = true;
-    small.launch();
+    if (!small.driver) {
+        settings.backend.ZIDUDARE_LOCATION = server.address() + "/zidudare/";
+        settings.useAds = true;
+        small.write("memory.json", "{}");
+        small.launch();
+    }
 
     // No fuzzer guesses a key, so the input is sent once as it is and once with the right one.
     const std::string key = generateServerKey(vorlane::splitServerString(input), settings.backend.serverKey);
@@ -30,4 +33,5 @@ void duskhold::fuzz(const std::string& input) {
     small.launch();
     small.game().ads.startFor(vorlane::MaturityLevel::Adults);
     small.driver->wait(20s);
+    small.driver.reset();
 }
