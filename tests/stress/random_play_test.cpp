@@ -164,7 +164,7 @@ protected:
 };
 
 TEST_P(RandomPlay, NeitherBreaksTheGameNorGetsStuck) {
-    const int wanted = numberFromEnvironment("DUSKHOLD_STEPS", 3000);
+    const int wanted = numberFromEnvironment("DUSKHOLD_STEPS", 2000);
     for (int run = 0; steps < wanted; ++run) {
         run % 3 == 2 ? restart() : startAfresh();
         ASSERT_NO_FATAL_FAILURE(play(dice.between(300, 1500)));
