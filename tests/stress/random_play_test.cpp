@@ -90,6 +90,15 @@ protected:
             game().saveSession();
         }
         enter("scene_home");
+        if (dice.between(1, 4) > 1)
+            setOut();
+    }
+
+    /// Most races are run in the searches and the fights, and chance alone is slow to get there.
+    void setOut() {
+        const Location& place = dice.pick(game().rules.data.locations);
+        game().rules.play.exploreAreaID = session().events.isSet(place.Found) ? place.LocationID : 1;
+        enter("scene_explore");
     }
 
     /// Quits on the spot, whatever is going on.
@@ -166,9 +175,9 @@ protected:
 TEST_P(RandomPlay, NeitherBreaksTheGameNorGetsStuck) {
     const int wanted = numberFromEnvironment("DUSKHOLD_STEPS", 2000);
     for (int run = 0; steps < wanted; ++run) {
-        run % 3 == 2 ? restart() : startAfresh();
-        ASSERT_NO_FATAL_FAILURE(play(dice.between(300, 1500)));
-        if (run % 3 != 1) {
+        run % 4 == 3 ? restart() : startAfresh();
+        ASSERT_NO_FATAL_FAILURE(play(dice.between(100, 600)));
+        if (run % 2 == 1) {
             ASSERT_NO_FATAL_FAILURE(findTheWayOut());
         }
         ASSERT_NO_FATAL_FAILURE(expectSavesAreReadable());

@@ -19,7 +19,7 @@ constexpr std::array favourites{
     Favourite{"ButtonPlay", 3, 2},
     Favourite{"ButtonExplore", 2, 100},
     Favourite{"ButtonAction", 10, 100},
-    Favourite{"ButtonReturn", 25, 2},
+    Favourite{"ButtonReturn", 40, 2},
 };
 
 bool takesTouches(const Handle<DisplayObject>& object) {
