@@ -2,8 +2,10 @@
 
 #include "base/geometry.h"
 #include "platform/bitmap.h"
+#include "platform/planar_bitmap.h"
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace duskhold::platform {
@@ -14,7 +16,7 @@ enum class Blend { Normal, Additive, Screen };
 class TextureSource {
 public:
     /// The pixels, followed by any copies of half the size, a quarter, and so on. Empty when there is nothing to show.
-    using Levels = std::vector<Bitmap>;
+    using Levels = std::vector<std::variant<Bitmap, PlanarBitmap>>;
 
     virtual ~TextureSource() = default;
 

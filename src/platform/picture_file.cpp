@@ -24,13 +24,13 @@ public:
     int height = 0;
 
     virtual bool decodeInto(Bitmap& bitmap) = 0;
+    virtual std::optional<PlanarBitmap> decodePlanes() { return std::nullopt; }
 };
 
 class JpegDecoder final : public Decoder {
 public:
     explicit JpegDecoder(std::string bytes) : bytes_(std::move(bytes)) {
-        int subsampling = 0, colorSpace = 0;
-        if (tjDecompressHeader3(library_.get(), data(), bytes_.size(), &width, &height, &subsampling, &colorSpace) != 0)
+        if (tjDecompressHeader3(library_.get(), data(), bytes_.size(), &width, &height, &sampling_, &colors_) != 0)
             width = height = 0;
     }
 
@@ -39,10 +39,23 @@ public:
                              height, TJPF_RGBA, 0) == 0;
     }
 
+    std::optional<PlanarBitmap> decodePlanes() override {
+        if (sampling_ != TJSAMP_420 || colors_ != TJCS_YCbCr || width % 2 != 0 || height % 2 != 0)
+            return std::nullopt;
+        constexpr int rowAlignment = 1;
+        PlanarBitmap bitmap(width, height);
+        if (tjDecompressToYUV2(library_.get(), data(), bytes_.size(), bitmap.planes.data(), width, rowAlignment, height,
+                               0) != 0)
+            return std::nullopt;
+        return bitmap;
+    }
+
 private:
     const unsigned char* data() const { return reinterpret_cast<const unsigned char*>(bytes_.data()); }
 
     std::string bytes_;
+    int sampling_ = 0;
+    int colors_ = 0;
     CHandle<void, tjDestroy> library_{tjInitDecompress()};
 };
 
@@ -111,6 +124,11 @@ std::optional<Bitmap> decodePicture(const std::filesystem::path& file) {
         if (Bitmap bitmap(decoder->width, decoder->height); decoder->decodeInto(bitmap))
             return bitmap;
     return std::nullopt;
+}
+
+std::optional<PlanarBitmap> decodePlanarPicture(const std::filesystem::path& file) {
+    const auto decoder = open(file);
+    return decoder ? decoder->decodePlanes() : std::nullopt;
 }
 
 bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {

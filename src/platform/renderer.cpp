@@ -44,6 +44,7 @@ Renderer::Renderer(SDL_Window* window) : renderer_(SDL_CreateRenderer(window, -1
     if (!renderer_)
         throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
     premultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedMode(Blend::Screen)) == 0;
+    SDL_SetYUVConversionMode(SDL_YUV_CONVERSION_JPEG);
 }
 
 Size Renderer::outputSize() const {
@@ -108,8 +109,8 @@ SDL_Texture* Renderer::textureFor(const Material& material) {
     const auto [entry, isNew] = textures_.try_emplace(material.texture);
     std::vector<Texture>& levels = entry->second;
     if (isNew)
-        for (Bitmap& bitmap : material.texture->takeLevels())
-            levels.push_back(upload(std::move(bitmap)));
+        for (auto& level : material.texture->takeLevels())
+            levels.push_back(std::visit([this](auto& bitmap) { return upload(std::move(bitmap)); }, level));
     if (levels.empty())
         return nullptr;
     return levels[std::min(static_cast<std::size_t>(material.reduction), levels.size() - 1)].get();
@@ -118,10 +119,18 @@ SDL_Texture* Renderer::textureFor(const Material& material) {
 Renderer::Texture Renderer::upload(Bitmap bitmap) const {
     if (!premultiplied_)
         std::ranges::transform(bitmap.pixels(), bitmap.row(0), &Pixel::straight);
-    Texture texture(
-        SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width(), bitmap.height()));
+    return upload(pixelFormat, bitmap.width(), bitmap.height(), bitmap.row(0), bitmap.bytesPerRow());
+}
+
+Renderer::Texture Renderer::upload(PlanarBitmap bitmap) const {
+    return upload(SDL_PIXELFORMAT_IYUV, bitmap.width, bitmap.height, bitmap.planes.data(), bitmap.width);
+}
+
+Renderer::Texture Renderer::upload(std::uint32_t format, int width, int height, const void* pixels,
+                                   int bytesPerRow) const {
+    Texture texture(SDL_CreateTexture(renderer_.get(), format, SDL_TEXTUREACCESS_STATIC, width, height));
     if (texture) { // Null when it is larger than the graphics card allows: it is then left out of the picture.
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.row(0), bitmap.bytesPerRow());
+        SDL_UpdateTexture(texture.get(), nullptr, pixels, bytesPerRow);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     }
     return texture;

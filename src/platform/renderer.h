@@ -34,6 +34,8 @@ private:
 
     SDL_Texture* textureFor(const Material& material);
     Texture upload(Bitmap bitmap) const;
+    Texture upload(PlanarBitmap bitmap) const;
+    Texture upload(std::uint32_t format, int width, int height, const void* pixels, int bytesPerRow) const;
 
     CHandle<SDL_Renderer, destroyRenderer> renderer_;
 

@@ -58,6 +58,35 @@ TEST_F(Drawing, BlendsTintsAndFades) {
         expectColor(frame, {x += 100, 50}, each.expected);
 }
 
+TEST_F(Drawing, APlanarBackdropHasTheColoursOfItsFile) {
+    std::filesystem::copy(shippedAssets() / "images/image_background_apartmentroom.jpg", assets / "room.jpg");
+    ASSERT_TRUE(platform::decodePlanarPicture(assets / "room.jpg"));
+    const Bitmap expected = platform::decodePicture(assets / "room.jpg").value();
+    stage->add<Image>("room.jpg", Box{0, 0, 2.0 * expected.width(), 2.0 * expected.height()});
+
+    const Bitmap frame = pilot.render();
+    for (int y = 0; y < frame.height(); y += 30) {
+        for (int x = 0; x < frame.width(); x += 30) {
+            const platform::Pixel pixel = expected.row(y)[x];
+            expectColor(frame, {2.0 * x, 2.0 * y}, {pixel.r, pixel.g, pixel.b});
+        }
+    }
+}
+
+TEST_F(Drawing, ASpriteIsSmoothWhenSmallAndSharpOnceItHasGrown) {
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        const std::uint8_t grey = y % 4 == 0 ? 200 : 0;
+        std::fill_n(stripes.row(y), 64, platform::Pixel{grey, grey, grey, 255});
+    }
+    ASSERT_TRUE(savePng(stripes, assets / "stripes.png"));
+
+    const auto image = stage->add<Image>("stripes.png", Box{0, 0, 32, 32});
+    expectColor(pilot.render(), {16, 16}, {50, 50, 50});
+    image->setScale(4);
+    expectColor(pilot.render(), {16, 16}, {200, 200, 200});
+}
+
 TEST_F(Drawing, ShapesCoverTheirOutlineAndGroupsClip) {
     stage->add<Circle>(Point{100, 100}, 100, Color{1, 0, 0});
     stage->add<Line>(Point{300, 0}, Point{500, 200}, Color{0, 1, 0}, 20);
@@ -99,13 +128,13 @@ TEST_F(Drawing, AFadeGoesThroughBlackAndACrossFadeDoesNot) {
 TEST_F(Drawing, APictureThatIsMissingBrokenOrOutsideTheAssetsIsNothing) {
     ASSERT_FALSE(platform::writeFile(assets / "broken.png", "\x89PNG and then nonsense"));
     ASSERT_FALSE(platform::writeFile(assets / "empty.jpg", ""));
-    for (const char* file : {"image_avatar_male1.jpg", "image_item_radio.png"}) {
+    for (const char* file : {"image_avatar_male1.jpg", "image_item_radio.png", "image_citymap.jpg"}) {
         const std::string whole = platform::readFile(shippedAssets() / "images" / file).value();
         ASSERT_FALSE(platform::writeFile(assets / file, whole.substr(0, whole.size() / 2)));
     }
     for (const std::string& file :
          std::vector<std::string>{"missing.png", "broken.png", "empty.jpg", "image_avatar_male1.jpg",
-                                  "image_item_radio.png", assets / "paper.png"})
+                                  "image_item_radio.png", "image_citymap.jpg", assets / "paper.png"})
         EXPECT_FALSE(stage->add<Image>(file, Box{0, 0, 1280, 720})->loaded()) << file;
     expectColor(pilot.render(), screenCenter, {0, 0, 0});
 }

@@ -1,5 +1,6 @@
 #include "engine/display/canvas.h"
 
+#include "engine/display/picture_texture.h"
 #include "engine/display/pictures.h"
 
 namespace duskhold {
@@ -48,7 +49,6 @@ void Canvas::picture(const std::shared_ptr<Picture>& source, std::optional<Box> 
                      const Transform& toPixels, Color tint, Blend blend) {
     if (!source)
         return;
-    source->prefetch();
     const Size size = source->size();
     Box texels{0, 0, size.width, size.height};
     if (frame) // Half a texel in, or filtering would pull in the neighbouring frames.
@@ -57,10 +57,14 @@ void Canvas::picture(const std::shared_ptr<Picture>& source, std::optional<Box> 
 
     const double pixelsPerTexel = std::max(toPixels.xAxis.length() * box.width / texels.width,
                                            toPixels.yAxis.length() * box.height / texels.height);
-    int reduction = 0;
-    for (double shown = pixelsPerTexel; !frame && shown > 0 && shown <= 0.5; shown *= 2)
-        ++reduction;
-    quad(source, uv, toPixels.corners(box), tint, blend, reduction);
+    const bool isReduced = source->reduced() && !frame && pixelsPerTexel <= 0.5;
+    int furtherHalvings = 0;
+    for (double shown = 2 * pixelsPerTexel; isReduced && shown > 0 && shown <= 0.5; shown *= 2)
+        ++furtherHalvings;
+
+    const auto& texture = isReduced ? source->reduced() : source->whole();
+    texture->prefetch();
+    quad(texture, uv, toPixels.corners(box), tint, blend, furtherHalvings);
 }
 
 void Canvas::quad(const std::shared_ptr<platform::TextureSource>& texture, const Box& uv,

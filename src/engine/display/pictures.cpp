@@ -1,51 +1,27 @@
 #include "engine/display/pictures.h"
 
 #include "base/path.h"
+#include "engine/display/picture_texture.h"
 #include "platform/picture_file.h"
-
-#include <utility>
 
 namespace duskhold {
 namespace {
 
-constexpr std::size_t reducedCopies = 3;
+using Kind = PictureTexture::Kind;
 
 /// A picture this large fills the window, or most of it.
 bool isBackdrop(Size size) {
     return size.width * size.height > 1.2e6;
 }
 
-Picture::Levels decodeLevels(const std::filesystem::path& file) {
-    Picture::Levels levels;
-    std::optional<platform::Bitmap> whole = platform::decodePicture(file);
-    if (!whole)
-        return levels;
-    const bool isSprite = !isBackdrop(whole->size());
-    levels.push_back(std::move(*whole));
-    // SDL has no mipmaps, and an icon drawn at a quarter of its size would sparkle without these.
-    while (isSprite && levels.size() <= reducedCopies)
-        levels.push_back(levels.back().halved());
-    return levels;
-}
-
 } // namespace
 
-void Picture::prefetch() {
-    if (!decodes_ && !decoding_.valid())
-        decoding_ = std::async(std::launch::async, decodeLevels, path_);
-}
+Picture::Picture(const std::filesystem::path& file, Size size)
+    : size_(size), whole_(std::make_shared<PictureTexture>(file, isBackdrop(size) ? Kind::Backdrop : Kind::Whole)),
+      reduced_(isBackdrop(size) ? nullptr : std::make_shared<PictureTexture>(file, Kind::Reduced)) {}
 
-bool Picture::decodes() {
-    if (!decodes_) {
-        prefetch();
-        levels_ = decoding_.get();
-        decodes_ = !levels_.empty();
-    }
-    return *decodes_;
-}
-
-Picture::Levels Picture::takeLevels() {
-    return decodes() ? std::exchange(levels_, {}) : Levels{};
+bool Picture::decodes() const {
+    return (reduced_ && !whole_->started() ? reduced_ : whole_)->decodes();
 }
 
 std::shared_ptr<Picture> Pictures::load(const std::string& file) {
@@ -61,7 +37,7 @@ std::shared_ptr<Picture> Pictures::load(const std::string& file) {
     if (!picture)
         entry->second.picture = picture = std::make_shared<Picture>(assets_ / file, entry->second.size);
     if (prefetchesBackdrops && isBackdrop(picture->size()))
-        picture->prefetch();
+        picture->whole()->prefetch();
     return picture;
 }
 

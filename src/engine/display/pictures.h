@@ -3,37 +3,35 @@
 #include "platform/draw_list.h"
 
 #include <filesystem>
-#include <future>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 
 namespace duskhold {
 
-/// A picture file. It is decoded when it is first drawn, on a thread of its own, so that a screen's pictures take
-/// no longer together than the largest does alone. Its texture lives while anything holds the Picture.
-class Picture : public platform::TextureSource {
+class PictureTexture;
+
+/// A picture file. Its textures live while anything holds the Picture.
+class Picture {
 public:
-    Picture(std::filesystem::path path, Size size) : path_(std::move(path)), size_(size) {}
+    Picture(const std::filesystem::path& file, Size size);
 
     /// In pixels.
     Size size() const { return size_; }
 
-    /// Starts the decoding, unless that has been done.
-    void prefetch();
+    const std::shared_ptr<PictureTexture>& whole() const { return whole_; }
+
+    /// SDL has no mipmaps, and an icon drawn at a quarter of its size would sparkle without these smaller copies. Most
+    /// sprites need nothing else except on a very large screen, and are never held whole. Null for a backdrop.
+    const std::shared_ptr<PictureTexture>& reduced() const { return reduced_; }
 
     /// Waits for the decoding. A picture that is damaged behind its header draws nothing.
-    bool decodes();
-
-    Levels takeLevels() override;
+    bool decodes() const;
 
 private:
-    std::filesystem::path path_;
     Size size_;
-    std::future<Levels> decoding_;
-    Levels levels_;
-    std::optional<bool> decodes_;
+    std::shared_ptr<PictureTexture> whole_;
+    std::shared_ptr<PictureTexture> reduced_;
 };
 
 /// Loads pictures from the assets, each once for as long as it is in use.
@@ -51,7 +49,7 @@ public:
     /// whoever draws every frame; to a script that seldom looks, it would be waste.
     bool prefetchesBackdrops = false;
 
-    /// What the pictures in use take up as textures.
+    /// What the pictures in use would take up as textures, whole and at four bytes a pixel.
     double textureBytes() const;
 
 private:
