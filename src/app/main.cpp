@@ -1,7 +1,7 @@
 #include "app/app.h"
 #include "app/arguments.h"
 #include "engine/main_loop.h"
-#include "platform/system_info.h"
+#include "platform/heap.h"
 #include "platform/window.h"
 
 #include <cstdlib>
@@ -9,11 +9,11 @@
 int main(int argc, char** argv) try {
     using namespace duskhold;
 
+    platform::tuneHeap(argv);
     auto options = parseArguments(argc, argv);
     if (!options)
         return EXIT_SUCCESS;
 
-    platform::shareOneHeap();
     platform::Window window("Duskhold", options->size);
     options->size = window.pixelSize();
     options->audio = AudioOutput::Speakers;

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fmt/chrono.h>
-#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
@@ -43,14 +42,6 @@ std::size_t memoryInUse() {
     const auto figures = split(readFile("/proc/self/statm").value_or(""), " ");
     const int pages = figures.size() > 1 ? parseWholeNumber(figures[1]).value_or(0) : 0;
     return static_cast<std::size_t>(pages * sysconf(_SC_PAGESIZE));
-}
-
-void shareOneHeap() {
-    mallopt(M_ARENA_MAX, 1);
-    // Even the city map comes out of it, and its room is kept: fresh pages cost more to touch than a picture to decode.
-    constexpr int largestPicture = 32 << 20;
-    mallopt(M_MMAP_THRESHOLD, largestPicture);
-    mallopt(M_TRIM_THRESHOLD, 2 * largestPicture);
 }
 
 std::string deviceId(const std::filesystem::path& documents) {

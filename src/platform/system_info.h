@@ -29,10 +29,6 @@ std::string dateAndTimeText();
 /// Bytes of memory that the process holds.
 std::size_t memoryInUse();
 
-/// Makes all threads allocate from one heap; call it before any is started. Left to itself, the C library keeps a heap
-/// for each thread that has decoded a picture, and the megabytes freed in one are of no use to the next.
-void shareOneHeap();
-
 /// 32 hexadecimal digits, drawn at random the first time they are asked for and kept in the documents folder. They
 /// tell one installation from another and say nothing about the machine. Empty when they cannot be kept.
 std::string deviceId(const std::filesystem::path& documents);

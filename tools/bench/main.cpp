@@ -1,12 +1,12 @@
 #include "base/log.h"
-#include "platform/system_info.h"
+#include "platform/heap.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) try {
-    duskhold::platform::shareOneHeap(); // As the game does.
+    duskhold::platform::tuneHeap(argv); // As the game does.
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
