@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace duskhold::platform {
@@ -11,10 +12,16 @@ namespace {
 /// Should the restart fail, the program goes on with the cache and only takes more memory.
 void restartWithoutThreadCache(char** argv) {
     constexpr auto variable = "GLIBC_TUNABLES";
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && !std::getenv(variable) && setenv(variable, "glibc.malloc.tcache_count=0", 1) == 0)
-        execv(program.c_str(), argv);
+    constexpr std::string_view noCache = "glibc.malloc.tcache_count=0";
+    if (!std::getenv(variable)) {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        if (!error && setenv(variable, noCache.data(), 1) == 0)
+            execv(program.c_str(), argv);
+    }
+    // It has been read by now, and a browser that the game opens should not inherit it.
+    if (const char* value = std::getenv(variable); value && value == noCache)
+        unsetenv(variable);
 }
 
 } // namespace

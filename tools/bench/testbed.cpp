@@ -23,7 +23,6 @@ Testbed::Testbed()
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    unsetenv("GLIBC_TUNABLES"); // The programs start as they do for a player, not with this one's heap settings.
     fs::create_directories(folder_);
 }
 
