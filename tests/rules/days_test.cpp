@@ -20,6 +20,36 @@ TEST(DayChecker, TheRadioSpeaksOnItsNineDaysAndTellsHowManyAreLeft) {
         EXPECT_LE(broadcast.text.size(), 365u) << broadcast.title << " does not fit its panel";
 }
 
+TEST(DayChecker, ARadioDayThatTheClockJumpsOverIsHeardAtTheNextCheckOnce) {
+    struct Case {
+        double from;
+        double spent;
+        std::vector<std::string> heard;
+    };
+    for (const auto& [from, spent, heard] : {
+             Case{1, 3, {"3"}},   // the first broadcast, which tells the days left
+             Case{92, 3, {"94"}}, // the gate has power again
+             Case{17, 6, {"22"}}, // of two stepped over, the latest
+             Case{94, 2, {}},     // the day the check was last made on is not heard again
+             Case{176, 3, {}},    // no radio after the last broadcast
+         }) {
+        RulesInPlay game;
+        game.session().daysPlayed = from;
+        game.rules.changer.makeChange({"days", -spent});
+        EXPECT_FALSE(game.rules.dayChecker.checkDay(game.session().daysPlayed));
+        game.rules.changer.makeChange({"days", -1});
+        game.rules.dayChecker.checkDay(game.session().daysPlayed);
+
+        EXPECT_EQ(game.presenter.milestones, heard) << "from day " << from;
+        ASSERT_EQ(game.presenter.broadcasts.size(), heard.size());
+        if (!heard.empty()) {
+            EXPECT_EQ(game.presenter.broadcasts[0].title, "Day " + heard[0] + " - Your radio crackles to life");
+            EXPECT_EQ(game.presenter.sounds, std::vector<std::string>{"sounds/radio1Path"});
+            EXPECT_TRUE(game.session().events.holds("knowDaysLeft", true));
+        }
+    }
+}
+
 TEST(DayChecker, RunningOutOfDaysEndsTheGameEvenOnARadioDay) {
     for (const double daysLeft : {0, -3}) {
         RulesInPlay game;

@@ -4,6 +4,7 @@
 #include "rules/changes/change_words.h"
 #include "rules/changes/changer.h"
 #include "rules/changes/icon_pictures.h"
+#include "rules/play_state.h"
 #include "rules/presenter.h"
 #include "rules/session.h"
 #include "rules/tuning.h"
@@ -81,6 +82,7 @@ bool Changer::changeQuantity(std::string_view word, double amount) {
     } else if (word == "days") {
         record.daysLeft = std::max(0.0, record.daysLeft + amount);
         record.daysPlayed -= amount;
+        play_.daysSinceDayCheck -= amount;
         addChangeIcon("Days", daysIconPath, amount);
     } else if (word == "daysFake") {
         addChangeIcon("Days", daysIconPath, amount);

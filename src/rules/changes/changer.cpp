@@ -85,6 +85,7 @@ bool Changer::startEnding(const Value& number) {
     play_.gameEndingToPlay = ending;
     // An ending can come in mid-day, and the next survivor's first search must cost a day.
     play_.searchTicks = 0;
+    play_.daysSinceDayCheck = 0;
     presenter_.goToEnding();
     return true;
 }

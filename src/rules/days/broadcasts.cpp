@@ -56,6 +56,14 @@ constexpr RadioMessage radioMessages[]{
 
 } // namespace
 
+std::optional<int> latestBroadcastDay(double after, double upTo) {
+    std::optional<int> latest;
+    for (const RadioMessage& message : radioMessages)
+        if (message.day > after && message.day <= upTo)
+            latest = message.day;
+    return latest;
+}
+
 std::optional<Broadcast> broadcastOn(double day) {
     for (const RadioMessage& message : radioMessages)
         if (message.day == day)

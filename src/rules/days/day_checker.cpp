@@ -7,6 +7,9 @@
 #include "rules/session/session_manager.h"
 #include "rules/tuning.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace duskhold {
 
 DayChecker::DayChecker(SessionManager& sessions, Changer& changer, PlayState& play, Presenter& presenter)
@@ -15,6 +18,8 @@ DayChecker::DayChecker(SessionManager& sessions, Changer& changer, PlayState& pl
 bool DayChecker::checkDay(double day) {
     SessionRecord& session = sessions_.session.value();
     presenter_.print("checkDay: Checking day: " + numberText(day));
+    // A check that follows no spent day (a refused rest) looks at its own day again, and plays its broadcast again.
+    const double daysSpent = std::max(1.0, std::exchange(play_.daysSinceDayCheck, 0.0));
 
     if (session.daysLeft <= 0) {
         presenter_.print("\n---\nNO DAYS LEFT, ENDING GAME!\n---\n");
@@ -22,8 +27,10 @@ bool DayChecker::checkDay(double day) {
         return true;
     }
 
-    if (const auto broadcast = broadcastOn(day)) {
-        presenter_.reportMilestone(numberText(day));
+    // Of the radio days that the spent days stepped over, only the latest is played: it is the news of the moment.
+    const auto radioDay = latestBroadcastDay(day - daysSpent, day);
+    if (const auto broadcast = radioDay ? broadcastOn(*radioDay) : std::nullopt) {
+        presenter_.reportMilestone(numberText(*radioDay));
         session.events.set("knowDaysLeft", true);
         if (const auto crackle = presenter_.soundPath("radio1Path"))
             presenter_.playSound(*crackle);
