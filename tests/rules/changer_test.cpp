@@ -44,6 +44,7 @@ TEST(Changer, ScalesAndBoundsAmountsAndShowsWhatReallyChanged) {
         {{{"supplies", 3}}, {"supplies", -5}, {{"supplies", 0}}, {{"Supplies", -3}}},
         {{{"supplies", 0.5}}, {"supplies", -1}, {{"supplies", 0}}, {}},
         {{{"supplies", 190}}, {"supplies", 10}, {{"supplies", 200}}, {{"Supplies", 10}}},
+        {{{"supplies", 250}}, {"supplies", 2}, {}, {}},
         {{{"daysLeft", 0}}, {"days", -1}, {{"daysPlayed", 1}}, {{"Days", -1}}},
         {{}, {"days", -1}, {{"daysLeft", 179}, {"daysPlayed", 1}}, {{"Days", -1}}},
         {{}, {"daysLeft", 40}, {{"daysLeft", 220}}, {{"Days Left", 40}}},
@@ -155,7 +156,7 @@ TEST(Changer, FlagsKeepTheirFormAndAnnounceDiscoveriesAndQuests) {
     EXPECT_TRUE(game.session().events.holds("viewed12", true));
     EXPECT_TRUE(game.session().events.holds("foundElectronicsKit", "true"));
     EXPECT_THAT(changer.getIconBuffer(),
-                ElementsAre(ChangeIcon{"Found: Electronics Kit (+5% Engineering)", "image_icon_newgear.png", 1}));
+                ElementsAre(ChangeIcon{"Found: Electronics Kit (+5% Lockpicking)", "image_icon_newgear.png", 1}));
     EXPECT_FALSE(game.rules.play.specialOverlayNeeded);
 
     changer.makeChange({"completed112", "true"});

@@ -129,6 +129,9 @@ void Changer::changeSupplies(double amount) {
 
     amount = scaledSupplies(amount);
     presenter_.print("SupplyGain: modifier after mult is: " + numberText(amount));
+    // As with a skill: a gain finds no room above the cap, and must not pull supplies that a preset raised down to it.
+    if (amount > 0 && supplies >= cap)
+        return;
     amount = fitted(amount, supplies, cap);
     presenter_.print(fmt::format("SupplyGain: modifier after max/min bound is: {}, maxCap was: {}", numberText(amount),
                                  numberText(cap)));

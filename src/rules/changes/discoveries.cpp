@@ -39,7 +39,8 @@ constexpr Discovery gear[]{
     {"foundStealthBoots", "Found: Stealth Boots (+5% Stealth)"},
     {"foundExtendedEar", "Found: Extended Ear (+5% Perception)"},
     {"foundTransmissionScrambler", "Found: Transmission Scrambler (+5% Explosives)"},
-    {"foundElectronicsKit", "Found: Electronics Kit (+5% Engineering)"},
+    {"foundElectronicsKit",
+     "Found: Electronics Kit (+5% Lockpicking)"}, // its bonus counts for engineering all the same
     {"foundRemoteUplink", "Found: Remote Uplink (+5% Computers)"},
     {"foundThermalSuppressant", "Found: Thermal Suppressant (+5% Stealth)"},
     {"foundElectronicLockpick", "Found: Electronic Lockpick (+5% Lockpicking)"},

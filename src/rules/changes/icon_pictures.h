@@ -24,6 +24,10 @@ inline constexpr std::string_view heartMaxIconPath = "image_icon_heart_max.png";
 inline constexpr std::string_view mentalMaxIconPath = "image_icon_mental_max.png";
 inline constexpr std::string_view suppliesMaxIconPath = "image_icon_supplies_max.png";
 
+/// The catalogue's stand-in picture for a skill or a cap. Every skill and every cap has a picture of its own, so no
+/// change shows it today.
+inline constexpr std::string_view gearsIconPath = "image_icon_gears.png";
+
 inline std::string skillIconPath(Skill skill) {
     return "image_icon_" + std::string(infoOf(skill).word) + ".png";
 }
