@@ -69,7 +69,7 @@ void Zidudare::logFailure(std::string_view message) const {
 
 std::optional<ServerConfigRecord> Zidudare::parseAndValidateServerData(std::string_view text, bool skipKeyTest) const {
     ServerConfigRecord record = splitServerString(text);
-    if (const auto fault = findFault(record, settings_.serverKey, skipKeyTest)) {
+    if (const auto fault = findFault(record, settings_.serverKey, skipKeyTest, log_)) {
         log_("ZIDUDARE: FAILED VALIDATION: " + *fault);
         return std::nullopt;
     }

@@ -13,7 +13,8 @@ using testing::HasSubstr;
 
 struct BackendTest : ConsentFixture {
     const std::string entries = "NEW_SERVER_CONFIG=7:AD_FREQUENCY_INITIAL=9000:AD_FREQUENCY_ONGOING=30000";
-    const std::string key = generateServerKey(vorlane::splitServerString(entries), settings.backend.serverKey);
+    const std::string key =
+        generateServerKey(vorlane::splitServerString(entries), settings.backend.serverKey, logToStandardError);
     const std::string signedConfig = entries + ":NEW_SERVER_CONFIG_KEY=" + key;
 
     void SetUp() override { settings.useAds = true; }

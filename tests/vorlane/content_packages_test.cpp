@@ -25,7 +25,7 @@ struct Packages : BackendFixture {
     /// Returns the package's data key.
     std::string offer(const std::string& zip) {
         server.answer("/zidudare/zippackages/news.zip", zip);
-        return generateDataKey(zip, settings.dataKey);
+        return generateDataKey(zip, settings.dataKey, log);
     }
 
     std::string fetch(const std::string& id, const std::string& key) {
@@ -136,7 +136,7 @@ TEST_F(Packages, TheKeyGeneratorSignsAConfigurationWithItsPackages) {
     record["CAROUSEL_ID_KEY"] = dataKey;
     EXPECT_TRUE(succeeded);
     EXPECT_THAT(logged, testing::HasSubstr("CAROUSEL_ID_KEY=" + dataKey + "\nZIDUDARE: NEW_SERVER_CONFIG_KEY=" +
-                                           generateServerKey(record, settings.serverKey)));
+                                           generateServerKey(record, settings.serverKey, log)));
     EXPECT_THAT(files(), ElementsAre("memory.json"));
 }
 

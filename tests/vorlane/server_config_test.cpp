@@ -1,6 +1,9 @@
 #include "vorlane/backend/server_config.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace duskhold::vorlane {
 namespace {
@@ -12,15 +15,38 @@ TEST(ServerConfig, SplittingSkipsWhatIsEmptyAndTheLastValueWins) {
               (ServerConfigRecord{{"A", " 6"}, {"B", "3"}, {"E", "5"}}));
 }
 
+std::string logged;
+const Log log = [](std::string_view line) { (logged += line) += '\n'; };
+
 // The expected keys were worked out with another MD5 than the game's.
 TEST(ServerConfig, KeysFollowTheRecipe) {
     const auto record = splitServerString("a=1:NEW_SERVER_CONFIG_KEY=any:NEW_SERVER_CONFIG=7:B=x y");
-    EXPECT_EQ(generateServerKey(record, recipe), "519A3D");
-    EXPECT_EQ(generateDataKey("abc", recipe), "315CC8");
+    EXPECT_EQ(generateServerKey(record, recipe, log), "519A3D");
+    EXPECT_EQ(generateDataKey("abc", recipe, log), "315CC8");
 
-    EXPECT_TRUE(isValidServerKey(record, "519A3D", recipe));
-    EXPECT_FALSE(isValidServerKey(record, "519a3d", recipe));
-    EXPECT_FALSE(isValidServerKey(record, "", {"<", ">", {0, 1, 2, 3, 4, 33}}));
+    EXPECT_TRUE(isValidServerKey(record, "519A3D", recipe, log));
+    EXPECT_FALSE(isValidServerKey(record, "519a3d", recipe, log));
+    EXPECT_FALSE(isValidServerKey(record, "", {"<", ">", {0, 1, 2, 3, 4, 33}}, log));
+}
+
+TEST(ServerConfig, AKeyThatCannotBeWorkedOutIsEmptyAndSaysWhy) {
+    const KeyRecipe outOfDigest{"<", ">", {0, 1, 2, 3, 4, 33}};
+    const struct {
+        std::function<std::string()> generate;
+        const char* line;
+    } cases[]{
+        {[] { return generateServerKey(splitServerString("A=1"), recipe, log); }, "CONFIG KEY "},
+        {[] { return generateServerKey(splitServerString("NEW_SERVER_CONFIG="), recipe, log); }, "CONFIG KEY "},
+        {[&] { return generateServerKey(splitServerString("NEW_SERVER_CONFIG=1"), outOfDigest, log); },
+         "CONFIG KEY h2"},
+        {[] { return generateDataKey("", recipe, log); }, "DATA KEY n"},
+        {[&] { return generateDataKey("abc", outOfDigest, log); }, "DATA KEY h2"},
+    };
+    for (const auto& [generate, line] : cases) {
+        logged.clear();
+        EXPECT_EQ(generate(), "");
+        EXPECT_EQ(logged, fmt::format("ZIDUDARE: FAIl: Generate {}\n", line));
+    }
 }
 
 TEST(ServerConfig, NeedsAVersionAndAKey) {
@@ -34,7 +60,7 @@ TEST(ServerConfig, NeedsAVersionAndAKey) {
         {"NEW_SERVER_CONFIG=1:NEW_SERVER_CONFIG_KEY=ABCDEF", "Invalid server key."},
     };
     for (const auto& [text, fault] : cases)
-        EXPECT_EQ(findFault(splitServerString(text), recipe, false), fault) << text;
+        EXPECT_EQ(findFault(splitServerString(text), recipe, false, log), fault) << text;
 }
 
 TEST(ServerConfig, ASignedConfigurationIsRefusedForTheFirstRuleItBreaks) {
@@ -58,8 +84,8 @@ TEST(ServerConfig, ASignedConfigurationIsRefusedForTheFirstRuleItBreaks) {
     };
     for (const auto& [entries, fault] : cases) {
         auto record = splitServerString("NEW_SERVER_CONFIG=2:" + entries);
-        record["NEW_SERVER_CONFIG_KEY"] = generateServerKey(record, recipe);
-        EXPECT_EQ(findFault(record, recipe, false).value_or("passes"), fault) << entries;
+        record["NEW_SERVER_CONFIG_KEY"] = generateServerKey(record, recipe, log);
+        EXPECT_EQ(findFault(record, recipe, false, log).value_or("passes"), fault) << entries;
     }
 }
 

@@ -54,15 +54,22 @@ void ContentPackages::fetchDataKey(const std::string& id, Success success, Failu
         return failure(txtBadPath, id);
     log_(fmt::format("ZIDUDARE: Downloading {} from server...", id));
 
-    const auto finish = timers_.guard([=, fail = cleaningUp(failure)](bool stored, const std::string& key) {
-        stored ? success(key) : fail(txtNoFile, id);
-    });
+    const auto finish = timers_.guard(
+        [=, this, fail = cleaningUp(failure)](bool stored, const std::string& key, const std::string& keyFailure) {
+            if (!keyFailure.empty())
+                log_(keyFailure);
+            stored ? success(key) : fail(txtNoFile, id);
+        });
     const auto storeAndDigest = [=, this](platform::HttpResponse reply) {
         http_.background().run([=, zip = zipOf(id), recipe = settings_.dataKey](std::stop_token) {
             std::error_code error;
             fs::create_directories(zip.parent_path(), error);
             const bool stored = !error && !reply.isError && !platform::writeFile(zip, reply.response);
-            return [=, key = generateDataKey(reply.response, recipe)] { finish(stored, key); };
+            // The log belongs to the event thread: a failure is told there.
+            std::string keyFailure;
+            const std::string key =
+                generateDataKey(reply.response, recipe, [&](std::string_view line) { keyFailure = line; });
+            return [=] { finish(stored, key, keyFailure); };
         });
     };
     http_.send({.address = fmt::format("{}zippackages/{}.zip", settings_.ZIDUDARE_LOCATION, id),

@@ -20,7 +20,7 @@ bool KeyGenerator::determineIfKeyGenMode(std::string_view configText) const {
 
 void KeyGenerator::keyPackage(std::size_t index, ServerConfigRecord record, Done done) {
     if (index == packageEntries.size()) {
-        log_("ZIDUDARE: NEW_SERVER_CONFIG_KEY=" + generateServerKey(record, settings_.serverKey));
+        log_("ZIDUDARE: NEW_SERVER_CONFIG_KEY=" + generateServerKey(record, settings_.serverKey, log_));
         return done(true);
     }
     const std::string id = valueOf(record, packageEntries[index]);

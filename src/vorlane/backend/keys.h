@@ -2,6 +2,8 @@
 
 // The six-character keys by which the backend proves that a configuration or a package comes from it.
 
+#include "base/log.h"
+
 #include <array>
 #include <functional>
 #include <map>
@@ -27,12 +29,14 @@ struct KeyRecipe {
 
 bool isValidKeySyntax(std::string_view key);
 
-/// Covers every entry but the key's own. Empty, and so equal to no key, for a record without a version.
-std::string generateServerKey(const ServerConfigRecord& record, const KeyRecipe& recipe);
-bool isValidServerKey(const ServerConfigRecord& record, std::string_view key, const KeyRecipe& recipe);
+// A key that cannot be worked out is empty, and so equal to no key; `log` is told at which step it failed.
 
-/// Covers every byte of a package's file.
-std::string generateDataKey(std::string_view bytes, const KeyRecipe& recipe);
+/// Covers every entry but the key's own. Empty for a record without a version.
+std::string generateServerKey(const ServerConfigRecord& record, const KeyRecipe& recipe, const Log& log);
+bool isValidServerKey(const ServerConfigRecord& record, std::string_view key, const KeyRecipe& recipe, const Log& log);
+
+/// Covers every byte of a package's file. Empty for an empty file.
+std::string generateDataKey(std::string_view bytes, const KeyRecipe& recipe, const Log& log);
 
 /// Takes the key worked out from the file, since that is done off the event thread.
 bool isValidDataFileKey(std::string_view keyOfFile, std::string_view key);

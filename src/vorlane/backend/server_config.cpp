@@ -125,7 +125,8 @@ bool isPackageId(std::string_view text) {
     return consistsOf(toLower(text), "abcdefghijklmnopqrstuvwxyz0123456789");
 }
 
-std::optional<std::string> findFault(const ServerConfigRecord& record, const KeyRecipe& serverKey, bool skipKeyTest) {
+std::optional<std::string> findFault(const ServerConfigRecord& record, const KeyRecipe& serverKey, bool skipKeyTest,
+                                     const Log& log) {
     const std::string key = valueOf(record, "NEW_SERVER_CONFIG_KEY");
     if (!wholeNumberOf(record, "NEW_SERVER_CONFIG"))
         return "Server data not parse-able.";
@@ -133,7 +134,7 @@ std::optional<std::string> findFault(const ServerConfigRecord& record, const Key
         return "Contains an error code.";
     if (key.empty())
         return "Server data has no key.";
-    if (!skipKeyTest && !isValidServerKey(record, key, serverKey))
+    if (!skipKeyTest && !isValidServerKey(record, key, serverKey, log))
         return "Invalid server key.";
 
     for (const Rule& rule : rules)

@@ -22,6 +22,8 @@ std::optional<std::int64_t> wholeNumberOf(const ServerConfigRecord& record, std:
 bool isPackageId(std::string_view text);
 
 /// Why the configuration is refused: the first rule it breaks. Nothing when it passes them all.
-std::optional<std::string> findFault(const ServerConfigRecord& record, const KeyRecipe& serverKey, bool skipKeyTest);
+/// `log` is told why the key could not be worked out, when it cannot.
+std::optional<std::string> findFault(const ServerConfigRecord& record, const KeyRecipe& serverKey, bool skipKeyTest,
+                                     const Log& log);
 
 } // namespace duskhold::vorlane

@@ -20,7 +20,8 @@ void duskhold::fuzz(const std::string& input) {
     }
 
     // No fuzzer guesses a key, so the input is sent once as it is and once with the right one.
-    const std::string key = generateServerKey(vorlane::splitServerString(input), settings.backend.serverKey);
+    const std::string key =
+        generateServerKey(vorlane::splitServerString(input), settings.backend.serverKey, [](std::string_view) {});
     for (const std::string& reply : {input, input + ":NEW_SERVER_CONFIG_KEY=" + key}) {
         server.answer("/zidudare/callhome.php", reply);
         small.game().backend.callHome("milestone", "1");
