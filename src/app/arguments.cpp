@@ -50,11 +50,23 @@ void makeDocumentsFolder(const fs::path& folder) {
         throw std::runtime_error(fmt::format("--documents: cannot use \"{}\": {}", folder.string(), error.message()));
 }
 
+/// The build leaves the program beside a link to the assets, and an installation puts them where the desktop's
+/// programs keep their data, at the same place relative to the program wherever it is installed.
+fs::path assetsBesideProgram() {
+    std::error_code error;
+    const auto folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (!error)
+        for (const auto* relative : {"assets", DUSKHOLD_INSTALLED_ASSETS})
+            if (fs::is_directory(folder / relative, error))
+                return (folder / relative).lexically_normal();
+    throw std::runtime_error(
+        "cannot find the game's pictures, sounds and data beside it; name their folder with --assets");
+}
+
 } // namespace
 
 std::optional<AppOptions> parseArguments(int argc, const char* const* argv) {
-    std::optional<std::string> documents, size, seed, settingsFile;
-    std::string assets = DUSKHOLD_ASSETS_DIR;
+    std::optional<std::string> documents, assets, size, seed, settingsFile;
 
     CLI::App command("Duskhold: 180 days to leave a dead city.");
     command.add_option("--documents", documents, "Where saved games are kept")->type_name("DIR");
@@ -69,7 +81,8 @@ std::optional<AppOptions> parseArguments(int argc, const char* const* argv) {
         return std::nullopt;
     }
 
-    AppOptions options{.documents = documents ? fs::path(*documents) : userDataFolder(), .assets = assets};
+    AppOptions options{.documents = documents ? fs::path(*documents) : userDataFolder(),
+                       .assets = assets ? fs::path(*assets) : assetsBesideProgram()};
     if (size)
         options.size = parseSize(*size);
     if (seed)

@@ -2,6 +2,7 @@
 #include "app/arguments.h"
 #include "engine/main_loop.h"
 #include "platform/heap.h"
+#include "platform/picture_file.h"
 #include "platform/window.h"
 
 #include <cstdlib>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
 
     platform::Window window("Duskhold", options->size);
+    if (const auto icon = platform::decodePicture(options->assets / "core/icon.png"))
+        window.setIcon(*icon);
     options->size = window.pixelSize();
     options->audio = AudioOutput::Speakers;
     options->openAddress = platform::openOnDesktop;

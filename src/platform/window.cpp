@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/c_handle.h"
+
 #include <SDL.h>
 
 #include <map>
@@ -30,6 +32,21 @@ SDL_Window* createWindow(const std::string& title, Size size) {
 }
 
 } // namespace
+
+void Window::setIcon(const Bitmap& picture) {
+    const CHandle<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface)
+        return; // The desktop then shows its own.
+    // The surface takes colours as they are, not multiplied by their opacity as the bitmap holds them.
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        const Pixel* from = picture.row(y);
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = from[x].straight();
+    }
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
 
 Window::Video::Video(Kind kind) {
     if (kind == Kind::OffScreen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time.h"
+#include "platform/bitmap.h"
 #include "platform/input_event.h"
 #include "platform/renderer.h"
 
@@ -21,6 +22,9 @@ public:
     Window(const std::string& title, Size size, Kind kind = Kind::OnScreen);
 
     Size pixelSize() const;
+
+    /// The picture that the desktop shows for the window, in its title bar and among the open programs.
+    void setIcon(const Bitmap& picture);
     Renderer& renderer() { return renderer_; }
 
     /// Sleeps until something happens or the time is up, and returns all that has happened.
