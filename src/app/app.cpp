@@ -45,9 +45,10 @@ std::string_view nameOf(SystemEvent event) {
 
 } // namespace
 
-/// The modules, in the order in which start-up makes them. Each may use only those above it while it is made.
+/// The modules, in the order in which start-up makes them: each is made from those above it alone. A few are used
+/// by modules made before them, and only once start-up has made everything; the constructor connects those last.
 struct App::Modules {
-    explicit Modules(AppOptions appOptions) : options(std::move(appOptions)) {}
+    explicit Modules(AppOptions appOptions);
 
     /// What remains of start-up once every module stands.
     void start();
@@ -55,8 +56,77 @@ struct App::Modules {
     void onSystemEvent(SystemEvent event);
 
     AppOptions options;
+    Settings& settings = options.settings;
+    Debugger debugger{settings, options.log};
+    Log debugPrint = [&debugger = debugger](std::string_view line) { debugger.print(line); };
+    Log printAndPop = [&debugger = debugger](std::string_view message) { debugger.printAndPop(message); };
+    Log printToConsole = [&debugger = debugger](std::string_view line) { debugger.printToConsole(line); };
+    StepTimer stepTimer{options.log};
+    StartUpLog boot{debugger, stepTimer};
+
+    Step initial = boot.begin("\nBOOTUP: Initial startup, includes, and config!", logOnly);
+    Random random = seededRandom(options.seed);
+    Engine engine{{options.assets, options.size, options.audio, options.openAddress}};
+    Step metrics = boot.describe(engine.metrics);
+    Transitions transitions;
+
+    Step fonts = boot.begin("BOOTUP: Setting up Fonts...", logOnly);
+
+    Step libraries = boot.begin("BOOTUP: Including game libraries...", logOnly);
+    GamePresenter presenter{debugger, settings, engine, transitions};
+    LoadSave loadsave{options.documents, printAndPop, debugPrint};
+    Rules rules{loadGameData(assetReaderOf(options.assets)), random, presenter};
+    SaveSlots saveSlots{loadsave};
+    ScreenShaker shaker{engine.stage(), random};
+
+    // The console needs every module, so it is made last, below; its step keeps its place in the log.
+    Step consoleSetUp = boot.begin("BOOTUP: Secret console setup...", logOnly);
+
+    Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
+    GameMemory gameMemory{loadsave, printToConsole};
+
+    Step reportingSetUp = boot.begin("BOOTUP: Setting up Reporting/Analytics APIs...");
+    Reporting reporting{settings, options.log};
+    platform::Http http{platform::wakeEventLoop};
+
+    Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
+    GameAds ads{settings,
+                gameMemory,
+                reporting,
+                engine,
+                [&engine = engine] { return std::make_unique<HouseAds>(engine, "scene_combat"); },
+                printToConsole};
+
+    Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
+    Backend backend{settings, debugger, gameMemory, reporting,
+                    ads,      engine,   http,       thisDevice(options.documents, options.assets)};
+    CallHome callHome = [&backend = backend](auto primary, auto secondary) { backend.callHome(primary, secondary); };
+    Links links{settings, engine.desktop, debugger, callHome};
+    LocalGameService gameService{engine, loadsave};
+    PublisherServices services{settings, debugger, gameMemory, backend, ads, gameService};
+
+    Step forgetting = boot.begin("BOOTUP: Setting up FORGET ME APIs...");
+    ForgetMe forgetMe{engine, settings, loadsave, gameMemory, backend, ads, services};
+
+    Step vorlaneSetUp = boot.begin("BOOTUP: Setting up Vorlane general APIs...", logOnly);
+
+    Step privacySetUp = boot.begin("BOOTUP: Setting up Privacy APIs...");
+    PrivacyViewer privacy{engine, settings, printToConsole};
+    ConsentWalls walls{engine, settings, gameMemory, ads, services, privacy, transitions, printToConsole};
+
+    Step widgets = boot.begin("BOOTUP: Setting up particles and widgets...");
+    Gui gui{engine, rules.play.specialOverlayNeeded, debugPrint};
+
+    Step paths = boot.begin("BOOTUP: Setting up paths and globals...");
+    Sounds sounds{engine.audio, random};
+    LoadingWall loadingWall{engine, sounds, random, debugger, stepTimer};
+
+    Step music = boot.begin("BOOTUP: Loading music...");
+    MusicManager musicManager{engine.audio, engine.clock, random, debugger, /*muted=*/!settings.isProduction};
+    Common common{engine, gui, musicManager, transitions};
+
     Game game{
-        .settings = options.settings,
+        .settings = settings,
         .assets = options.assets,
         .transitions = transitions,
         .random = random,
@@ -82,75 +152,13 @@ struct App::Modules {
         .privacy = privacy,
         .walls = walls,
     };
-    Settings& settings = options.settings;
-    Debugger debugger{settings, options.log};
-    Log debugPrint = [this](std::string_view line) { debugger.print(line); };
-    Log printAndPop = [this](std::string_view message) { debugger.printAndPop(message); };
-    Log printToConsole = [this](std::string_view line) { debugger.printToConsole(line); };
-    StepTimer stepTimer{options.log};
-    StartUpLog boot{debugger, stepTimer};
-
-    Step initial = boot.begin("\nBOOTUP: Initial startup, includes, and config!", logOnly);
-    Random random = seededRandom(options.seed);
-    Engine engine{{options.assets, options.size, options.audio, options.openAddress}};
-    Step metrics = boot.describe(engine.metrics);
-    Transitions transitions;
-
-    Step fonts = boot.begin("BOOTUP: Setting up Fonts...", logOnly);
-
-    Step libraries = boot.begin("BOOTUP: Including game libraries...", logOnly);
-    CallHome callHome = [this](auto primary, auto secondary) { backend.callHome(primary, secondary); };
-    GamePresenter presenter{game, callHome};
-    Links links{settings, engine.desktop, debugger, callHome};
-    LoadSave loadsave{options.documents, printAndPop, debugPrint};
-    Rules rules{loadGameData(game.assetReader()), random, presenter};
-    SaveSlots saveSlots{loadsave};
-    ScreenShaker shaker{engine.stage(), random};
-
-    Step consoleSetUp = boot.begin("BOOTUP: Secret console setup...", logOnly);
     Console console{game};
-
-    Step memory = boot.begin("BOOTUP: Setting up game memory variables (backbone, privacy, etc)...");
-    GameMemory gameMemory{loadsave, printToConsole};
-
-    Step reportingSetUp = boot.begin("BOOTUP: Setting up Reporting/Analytics APIs...");
-    Reporting reporting{settings, options.log};
-    platform::Http http{platform::wakeEventLoop};
-
-    Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
-    GameAds ads{settings,
-                gameMemory,
-                reporting,
-                engine,
-                [this] { return std::make_unique<HouseAds>(engine, "scene_combat"); },
-                printToConsole};
-
-    Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
-    Backend backend{settings, debugger, gameMemory, reporting,
-                    ads,      engine,   http,       thisDevice(options.documents, options.assets)};
-    LocalGameService gameService{engine, loadsave};
-    PublisherServices services{settings, debugger, gameMemory, backend, ads, gameService};
-
-    Step forgetting = boot.begin("BOOTUP: Setting up FORGET ME APIs...");
-    ForgetMe forgetMe{engine, settings, loadsave, gameMemory, backend, ads, services};
-
-    Step vorlaneSetUp = boot.begin("BOOTUP: Setting up Vorlane general APIs...", logOnly);
-
-    Step privacySetUp = boot.begin("BOOTUP: Setting up Privacy APIs...");
-    PrivacyViewer privacy{engine, settings, printToConsole};
-    ConsentWalls walls{engine, settings, gameMemory, ads, services, privacy, transitions, printToConsole};
-
-    Step widgets = boot.begin("BOOTUP: Setting up particles and widgets...");
-    Gui gui{engine, [this] { sounds.play(sounds.clickSound1); }, rules.play.specialOverlayNeeded, debugPrint};
-
-    Step paths = boot.begin("BOOTUP: Setting up paths and globals...");
-    Sounds sounds{engine.audio, random};
-    LoadingWall loadingWall{engine, sounds, random, debugger, stepTimer};
-
-    Step music = boot.begin("BOOTUP: Loading music...");
-    MusicManager musicManager{engine.audio, engine.clock, random, debugger, /*muted=*/!settings.isProduction};
-    Common common{engine, gui, musicManager, transitions};
 };
+
+App::Modules::Modules(AppOptions appOptions) : options(std::move(appOptions)) {
+    presenter.connect(common, gui, callHome);
+    gui.clickSound = [&sounds = sounds] { sounds.play(sounds.clickSound1); };
+}
 
 void App::Modules::start() {
     engine.audio.onStart = options.onSoundStart;

@@ -6,9 +6,8 @@
 
 namespace duskhold {
 
-Gui::Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded, Log debugLog)
-    : playClick(std::move(playClickSound)),
-      log(std::move(debugLog)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
+Gui::Gui(Engine& engine, const bool& specialOverlayNeeded, Log debugLog)
+    : log(std::move(debugLog)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
                                           engine.audio.load(theme::file("snd_switch.mp3")),
                                           engine.audio.load(theme::file("snd_release.mp3"))},
       engine_(engine), specialOverlayNeeded_(specialOverlayNeeded) {}

@@ -15,7 +15,7 @@ class Engine;
 class Gui {
 public:
     /// `specialOverlayNeeded` is read whenever a dialog is built, and picks its page.
-    Gui(Engine& engine, std::function<void()> playClickSound, const bool& specialOverlayNeeded, Log debugLog);
+    Gui(Engine& engine, const bool& specialOverlayNeeded, Log debugLog);
 
     /// Opens a modal dialog over everything on the stage and returns at once. It closes itself when it is answered.
     Handle<Dialog> Confirm(ConfirmOptions options);
@@ -23,8 +23,12 @@ public:
     /// What the page of the last dialog covers, while that is open.
     std::optional<Box> newestPage() const;
 
-    /// The sound of every touch that ends on a widget.
-    const std::function<void()> playClick;
+    /// The sound of every touch that ends on a widget. The game's sounds are loaded after the toolkit, and connect it.
+    std::function<void()> clickSound;
+    void playClick() const {
+        if (clickSound)
+            clickSound();
+    }
 
     /// Where the toolkit notes its dialogs coming and going.
     const Log log;

@@ -6,8 +6,12 @@
 
 namespace duskhold {
 
+AssetReader assetReaderOf(const std::filesystem::path& assets) {
+    return [assets](std::string_view path) { return platform::readFile(assets / path); };
+}
+
 AssetReader Game::assetReader() const {
-    return [this](std::string_view path) { return platform::readFile(assets / path); };
+    return assetReaderOf(assets);
 }
 
 SessionRecord& Game::session() const {

@@ -35,6 +35,9 @@ namespace platform {
 class Http;
 }
 
+/// Reads files of the assets as they are on disk now.
+AssetReader assetReaderOf(const std::filesystem::path& assets);
+
 /// Every module of one running game, as the screens reach them. The App owns them, and they outlive every scene.
 struct Game {
     Settings& settings;

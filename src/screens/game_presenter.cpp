@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "gui/gui.h"
-#include "screens/game.h"
 #include "shell/audio/sound_catalogue.h"
 #include "shell/debugger.h"
 #include "shell/furniture/common.h"
@@ -14,26 +13,34 @@
 
 namespace duskhold {
 
-GamePresenter::GamePresenter(Game& game, CallHome callHome) : game_(game), callHome_(std::move(callHome)) {}
+GamePresenter::GamePresenter(Debugger& debugger, const Settings& settings, Engine& engine,
+                             const Transitions& transitions)
+    : debugger_(debugger), settings_(settings), engine_(engine), transitions_(transitions) {}
+
+void GamePresenter::connect(Common& common, Gui& gui, CallHome callHome) {
+    furniture_.emplace(common, gui, std::move(callHome));
+}
 
 void GamePresenter::print(std::string_view line) {
-    game_.debugger.print(line);
+    debugger_.print(line);
 }
 
 void GamePresenter::printTable(const std::vector<std::string>& list) {
-    game_.debugger.printTable(list);
+    debugger_.printTable(list);
 }
 
 void GamePresenter::printAndPop(std::string_view message) {
-    game_.debugger.printAndPop(message);
+    debugger_.printAndPop(message);
 }
 
 void GamePresenter::printMessage(std::string_view text, NoticeColor color) {
-    game_.common.printMessage(std::string(text), color == NoticeColor::Red ? messageRed : messageGreen);
+    if (!furniture_)
+        return print(text);
+    furniture_->common.printMessage(std::string(text), color == NoticeColor::Red ? messageRed : messageGreen);
 }
 
 bool GamePresenter::isTesting() const {
-    return game_.settings.isTesting;
+    return settings_.isTesting;
 }
 
 std::optional<std::string> GamePresenter::soundPath(std::string_view name) const {
@@ -41,29 +48,29 @@ std::optional<std::string> GamePresenter::soundPath(std::string_view name) const
 }
 
 bool GamePresenter::playSound(const std::string& path) {
-    const Sound sound = game_.engine.audio.load(path);
-    game_.engine.audio.play(sound);
+    const Sound sound = engine_.audio.load(path);
+    engine_.audio.play(sound);
     return static_cast<bool>(sound);
 }
 
 void GamePresenter::goToCombat() {
-    const auto& [longTransition, shortTransition] = game_.transitions;
-    game_.engine.scenes().gotoScene("scene_combat", {longTransition.effect, shortTransition.time});
+    const auto& [longTransition, shortTransition] = transitions_;
+    engine_.scenes().gotoScene("scene_combat", {longTransition.effect, shortTransition.time});
 }
 
 void GamePresenter::goToEnding() {
-    game_.engine.scenes().gotoScene("scene_ending", game_.transitions.twiceAsLong());
+    engine_.scenes().gotoScene("scene_ending", transitions_.twiceAsLong());
 }
 
 void GamePresenter::reportMilestone(std::string_view day) {
-    callHome_("milestone", day);
+    if (furniture_)
+        furniture_->callHome("milestone", day);
 }
 
 void GamePresenter::showBroadcast(const Broadcast& broadcast) {
     // On the overlay it stays above whatever dialog or scene comes after it; the timers lift it over the rest.
-    const auto overlay = game_.engine.overlay();
-    overlay->after(50ms,
-                   [this, overlay, broadcast] { radioModal_ = overlay->add<RadioPanel>(broadcast, game_.debugger); });
+    const auto overlay = engine_.overlay();
+    overlay->after(50ms, [this, overlay, broadcast] { radioModal_ = overlay->add<RadioPanel>(broadcast, debugger_); });
     for (const Millis delay : {100ms, 200ms, 400ms, 800ms, 2000ms})
         overlay->after(delay, [this] { bringRadioToFront(); });
 }
@@ -76,15 +83,17 @@ void GamePresenter::bringRadioToFront() {
 }
 
 void GamePresenter::confirm(const Confirmation& question, std::function<void()> onAccept) {
+    if (!furniture_)
+        return print(question.title);
     const auto answer = [onAccept = std::move(onAccept)](int button) {
         if (button == 2)
             onAccept();
     };
-    game_.gui.Confirm({.title = question.title,
-                       .caption = question.caption,
-                       .buttons = {question.decline, question.accept},
-                       .width = 0.7,
-                       .onRelease = answer});
+    furniture_->gui.Confirm({.title = question.title,
+                             .caption = question.caption,
+                             .buttons = {question.decline, question.accept},
+                             .width = 0.7,
+                             .onRelease = answer});
 }
 
 } // namespace duskhold

@@ -4,14 +4,25 @@
 #include "rules/presenter.h"
 #include "shell/links.h"
 
+#include <optional>
+
 namespace duskhold {
 
-struct Game;
+class Common;
+class Debugger;
+class Engine;
+class Gui;
+struct Settings;
+struct Transitions;
 
 /// Shows and sounds what the rules report.
 class GamePresenter : public Presenter {
 public:
-    GamePresenter(Game& game, CallHome callHome);
+    GamePresenter(Debugger& debugger, const Settings& settings, Engine& engine, const Transitions& transitions);
+
+    /// The rules that report through this are made before the furniture and the backend. Until these are connected,
+    /// a notice or a question only goes to the log, and a milestone is not reported.
+    void connect(Common& common, Gui& gui, CallHome callHome);
 
     void print(std::string_view line) override;
     void printTable(const std::vector<std::string>& list) override;
@@ -29,8 +40,17 @@ public:
 private:
     void bringRadioToFront();
 
-    Game& game_;
-    CallHome callHome_;
+    struct Furniture {
+        Common& common;
+        Gui& gui;
+        CallHome callHome;
+    };
+
+    Debugger& debugger_;
+    const Settings& settings_;
+    Engine& engine_;
+    const Transitions& transitions_;
+    std::optional<Furniture> furniture_;
     Owned<Group> radioModal_;
 };
 

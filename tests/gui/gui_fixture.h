@@ -8,7 +8,9 @@ namespace duskhold {
 /// An engine with the widget toolkit on it, which counts its clicks.
 class GuiFixture : public EngineFixture {
 protected:
-    explicit GuiFixture(Size pixels = {1280, 720}) : EngineFixture({.assets = shippedAssets(), .pixels = pixels}) {}
+    explicit GuiFixture(Size pixels = {1280, 720}) : EngineFixture({.assets = shippedAssets(), .pixels = pixels}) {
+        gui.clickSound = [this] { ++clicks; };
+    }
 
     Box boxOf(std::string_view name) const {
         const Sight sight = pilot.look();
@@ -19,7 +21,7 @@ protected:
 
     int clicks = 0;
     bool specialPage = false;
-    Gui gui{engine, [this] { ++clicks; }, specialPage, [](std::string_view) {}};
+    Gui gui{engine, specialPage, [](std::string_view) {}};
 };
 
 } // namespace duskhold
