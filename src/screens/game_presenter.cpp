@@ -5,6 +5,7 @@
 #include "shell/audio/sound_catalogue.h"
 #include "shell/debugger.h"
 #include "shell/furniture/common.h"
+#include "shell/furniture/overlay_layers.h"
 #include "shell/furniture/radio_panel.h"
 #include "shell/settings.h"
 #include "shell/transitions.h"
@@ -68,18 +69,12 @@ void GamePresenter::reportMilestone(std::string_view day) {
 }
 
 void GamePresenter::showBroadcast(const Broadcast& broadcast) {
-    // On the overlay it stays above whatever dialog or scene comes after it; the timers lift it over the rest.
+    // On the overlay's radio layer it stays above whatever dialog, notice or scene comes after it.
     const auto overlay = engine_.overlay();
-    overlay->after(50ms, [this, overlay, broadcast] { radioModal_ = overlay->add<RadioPanel>(broadcast, debugger_); });
-    for (const Millis delay : {100ms, 200ms, 400ms, 800ms, 2000ms})
-        overlay->after(delay, [this] { bringRadioToFront(); });
-}
-
-void GamePresenter::bringRadioToFront() {
-    if (!radioModal_)
-        return print("Radio modal does NOT exist, must have been closed quickly, ignore!");
-    print("Radio modal exists, bring it to front!");
-    radioModal_->toFront();
+    overlay->after(50ms, [this, overlay, broadcast] {
+        radioModal_ = overlay->add<RadioPanel>(broadcast, debugger_);
+        radioModal_->setLayer(overlayLayer::radio);
+    });
 }
 
 void GamePresenter::confirm(const Confirmation& question, std::function<void()> onAccept) {

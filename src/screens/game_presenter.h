@@ -38,8 +38,6 @@ public:
     void confirm(const Confirmation& question, std::function<void()> onAccept) override;
 
 private:
-    void bringRadioToFront();
-
     struct Furniture {
         Common& common;
         Gui& gui;

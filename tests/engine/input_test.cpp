@@ -44,6 +44,22 @@ TEST_F(Input, GoesFromFrontToBackThroughGroupsUntilHandled) {
     EXPECT_THAT(events, ElementsAre("front began", "group began", "back began"));
 }
 
+TEST_F(Input, AHigherLayerStaysInFrontOfWhatIsAddedOrBroughtForwardLater) {
+    const auto top = square(stage);
+    top->setLayer(1);
+    const auto later = square(stage), lowered = square(stage);
+    watch(top, "top", false);
+    watch(later, "later", false);
+    watch(lowered, "lowered", false);
+    later->toFront();
+    top->toBack(); // Behind the rest of its own layer, which is nothing.
+    lowered->setLayer(1);
+    lowered->setLayer(0);
+
+    pilot.down({50, 50});
+    EXPECT_THAT(events, ElementsAre("top began", "lowered began", "later began"));
+}
+
 TEST_F(Input, FindsATurnedAndScaledObjectWhereItIsDrawn) {
     const auto bar = stage->add<Rect>(Box{500, 300, 100, 10}, white);
     bar->rotation = 90;

@@ -86,6 +86,11 @@ void DisplayObject::toFront() {
         parent_->insert(handleOf(*this));
 }
 
+void DisplayObject::setLayer(int layer) {
+    layer_ = layer;
+    toFront();
+}
+
 void DisplayObject::toBack() {
     if (parent_)
         parent_->insert(handleOf(*this), 0);

@@ -97,8 +97,16 @@ public:
     Transform toContent() const;
 
     Group* parent() const { return parent_; }
+
+    /// In front of the others of its layer, or behind them.
     void toFront();
     void toBack();
+
+    /// A group holds its children by layer, and in each layer in the order they came to the front: whatever is added
+    /// or brought forward later, an object of a higher layer stays in front of those of lower ones. A new layer brings
+    /// the object to the front of it.
+    void setLayer(int layer);
+    int layer() const { return layer_; }
 
     /// Takes it, and all it holds, off the screen and ends its timers. Its memory goes after the current event.
     void remove();
@@ -120,6 +128,7 @@ private:
 
     Engine& engine_;
     Group* parent_ = nullptr;
+    int layer_ = 0;
     std::vector<Task> tweens_;
 };
 

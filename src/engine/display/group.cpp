@@ -2,6 +2,8 @@
 
 #include "engine/display/canvas.h"
 
+#include <algorithm>
+
 namespace duskhold {
 
 void Group::insert(const Handle<DisplayObject>& object, std::optional<std::size_t> index) {
@@ -63,7 +65,14 @@ void Group::adopt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     child->parent_ = this;
     if (removed())
         child->retire();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    // The children are kept in the order of their layers, so the child's own layer lies between these two.
+    const int layer = child->layer_;
+    const auto below =
+        std::ranges::partition_point(children_, [layer](const auto& held) { return held->layer_ < layer; });
+    const auto above =
+        std::ranges::partition_point(children_, [layer](const auto& held) { return held->layer_ <= layer; });
+    const auto at = std::clamp(children_.begin() + static_cast<std::ptrdiff_t>(index), below, above);
+    children_.insert(at, std::move(child));
 }
 
 void Group::release(DisplayObject& child) {

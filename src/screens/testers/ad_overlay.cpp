@@ -32,7 +32,9 @@ void AdOverlay::startDebugAdsText() {
     isVisible = true;
     cancelAll();
     updateDebugAdsText();
-    eachFrame([this] { updateDebugAdsText(); });
+    // The countdowns are shown in seconds, so a refresh a second shows every change that can be read, and lets the
+    // game sleep between; the text is set only when it differs.
+    every(1000ms, [this] { updateDebugAdsText(); });
 }
 
 void AdOverlay::stopDebugAdsText() {
@@ -47,8 +49,10 @@ const std::string& AdOverlay::text() const {
 
 void AdOverlay::updateDebugAdsText() {
     auto* ads = game_.ads.scheduler();
-    debugAdsText_->setText(fmt::format("[config]\nuseAds: {}\nmoduleLoaded: {}\n{}", game_.settings.useAds,
-                                       ads != nullptr, ads ? vorlane::describeAds(*ads) : ""));
+    const std::string text = fmt::format("[config]\nuseAds: {}\nmoduleLoaded: {}\n{}", game_.settings.useAds,
+                                         ads != nullptr, ads ? vorlane::describeAds(*ads) : "");
+    if (text != debugAdsText_->text())
+        debugAdsText_->setText(text);
     const Box safe = engine().metrics.safeArea();
     moveTo({safe.right(), safe.y});
     modalAds_->width = debugAdsText_->size().width;

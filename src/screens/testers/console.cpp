@@ -4,6 +4,7 @@
 #include "screens/game.h"
 #include "screens/testers/console_commands.h"
 #include "shell/debugger.h"
+#include "shell/furniture/overlay_layers.h"
 #include "shell/settings.h"
 
 #include <fmt/core.h>
@@ -16,7 +17,9 @@ constexpr std::array openingSequence{up, up, down, down, up, down, up, down};
 
 } // namespace
 
-Console::Console(Game& game) : game_(game), adOverlay_(game.engine.overlay()->add<AdOverlay>(game)) {}
+Console::Console(Game& game) : game_(game), adOverlay_(game.engine.overlay()->add<AdOverlay>(game)) {
+    adOverlay_->setLayer(overlayLayer::console);
+}
 
 void Console::onVolumeKey(const KeyEvent& event) {
     if (event.key != up && event.key != down)
@@ -45,7 +48,7 @@ void Console::showConsole() {
 
     const auto overlay = game_.engine.overlay();
     panel_ = overlay->add<ConsolePanel>();
-    panel_->eachFrame([this] { panel_->toFront(); });
+    panel_->setLayer(overlayLayer::console);
     game_.debugger.onConsoleLine = panel_->guard([this] { panel_->showLog(game_.debugger.debugMessages()); });
     game_.debugger.printToConsole("\nCONSOLE: Type \"help\" or \"?\" for a list of commands!");
 
@@ -53,6 +56,7 @@ void Console::showConsole() {
     const auto submit = [this](const std::string& line) { runConsoleCommand(game_, *this, line); };
     commandTextBox_ = overlay->add<TextField>(TextFieldOptions{.size = {200, 35}, .onSubmit = submit});
     commandTextBox_->name = "commandTextBox";
+    commandTextBox_->setLayer(overlayLayer::console);
     commandTextBox_->align(anchor::topRight, {safe.right() - 5, safe.y + 5});
 }
 
