@@ -79,10 +79,6 @@ char32_t codePoint(std::string_view character) {
     return code;
 }
 
-std::size_t characterCount(std::string_view text) {
-    return characters(text).size();
-}
-
 void dropLastCharacter(std::string& text) {
     if (!text.empty())
         text.resize(text.size() - characters(text).back().size());

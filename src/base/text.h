@@ -23,9 +23,6 @@ std::vector<std::string_view> characters(std::string_view text);
 /// The Unicode number of one of those.
 char32_t codePoint(std::string_view character);
 
-/// The number of characters, not bytes, of a UTF-8 text.
-std::size_t characterCount(std::string_view text);
-
 /// Drops the last character of a UTF-8 text, if it has one.
 void dropLastCharacter(std::string& text);
 

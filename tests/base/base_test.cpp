@@ -38,7 +38,7 @@ TEST(Text, SplitKeepsEmptyPieces) {
 
 TEST(Text, CharactersOfSeveralBytesStayWhole) {
     std::string name = "Zoë";
-    EXPECT_EQ(characterCount(name), 3u);
+    EXPECT_EQ(characters(name).size(), 3u);
     EXPECT_THAT(characters("\x80\u2190a\xE2"), testing::ElementsAre("\x80", "\u2190", "a", "\xE2"));
     EXPECT_EQ(codePoint("\u2190"), U'\u2190');
     EXPECT_EQ(percentEncode(name + " &", "+"), "Zo%C3%AB+%26");
