@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.backdrops.locations.views import fight_view, place
+from pictures.backdrops.locations.views import fight_view, in_fight, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import handrail
 from pictures.props.boats import life_ring
@@ -122,7 +122,8 @@ def boardwalk():
         bandstand(s, at=(9, 0, 40))
         ferris_wheel(s, lit=0.12, at=(17, 0, 69), yaw=8)
         switchback(s, at=(-58, 0, 92))
-        horde(s, 1.6, 8, 7, at=(1.6, 0, 32))
+        if not in_fight():
+            horde(s, 1.6, 8, 7, at=(1.6, 0, 32))
         rubbish_bags(s, at=(-5, 0, 5.6))
         drag_marks(s, 4.5, -5, at=(-0.6, 0, 5.6))
         litter(s, 4, 9, 110, 0.15, (*PAPER, RED, CREAM), flat=True, at=(-0.5, 0, 10))

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.backdrops.locations.views import fight_view, place
+from pictures.backdrops.locations.views import fight_view, in_fight, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop, rgb
 from pictures.props.barriers import concrete_barrier, handrail, wire_fence
 from pictures.props.buildings import window
@@ -95,7 +95,8 @@ def nuclear_plant():
         concrete_barrier(s, at=(-2.2, 0, 13), yaw=-15)
         car(s, at=(1.6, 0, 24), yaw=-70)
         lorry(s, at=(-1.8, 0, 52), yaw=80)
-        horde(s, 2.5, 14, 9, at=(0, 0, 44))
+        if not in_fight():
+            horde(s, 2.5, 14, 9, at=(0, 0, 44))
         for x, z, roll in (3, 6, 0), (3.5, 6.8, 0), (2.7, 4.9, 90):
             barrel(s, WARNING, at=(x, 0.32 * (roll > 0), z), roll=roll, yaw=-30)
         graffiti(s, "6 MONTHS", 0.7, "c0c4b4", at=(-1.4, 0, 6.4), pitch=90, scale=(1, 2, 1))

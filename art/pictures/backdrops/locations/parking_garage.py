@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.backdrops.locations.views import fight_view, place
+from pictures.backdrops.locations.views import fight_view, in_fight, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props import household, rooms
 from pictures.props.barriers import traffic_cone
@@ -65,8 +65,9 @@ def ramp(s):
     with s.at(0.4, 1, -1.5, roll=24):
         s.box(0, 0, 0, 3, 0.14, 0.06, "d8c8b0", "hazard")
     s.box(0.1, 0, -1.6, 0.45, 1.2, 0.4, "b08c30")
-    walker(s, at=(3.6, 0.1, 1))
-    walker(s, at=(5.4, 0.35, 3.4), yaw=30)
+    if not in_fight():
+        walker(s, at=(3.6, 0.1, 1))
+        walker(s, at=(5.4, 0.35, 3.4), yaw=30)
     rooms.rooftops(s, 30, 8, at=(14, -1, 50))
     s.lamp(3, 1.8, -1.5, EMBER * 3, 3.2, 0.1)
 

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.backdrops.locations.views import fight_view, place
+from pictures.backdrops.locations.views import fight_view, in_fight, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import picket_fence
 from pictures.props.buildings import house
@@ -115,7 +115,8 @@ def suburbs():
     suitcase(s, at=(-0.6, 0, 13), yaw=30)
     bones(s, at=(-2.4, 0, 12))
     stain(s, 0.4, at=(0.6, 0, 6))
-    walker(s, at=(-2.4, 0, 23))
+    if not in_fight():
+        walker(s, at=(-2.4, 0, 23))
     litter(s, 6, 8, 70, 0.2, PAPER, flat=True, at=(0, 0, 11))
     crows(s, 7, 3, 13, at=(-9, 19, 50))
     ambient = TEAL * 0.85 + EMBER * 0.05
