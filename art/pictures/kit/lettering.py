@@ -7,6 +7,7 @@ import numpy as np
 
 FONT_SIZE = 60
 NARROWING = 1.2
+LETTERING_FONT = "DejaVu Sans Condensed"  # what painted words are set in, unless a scene says otherwise
 
 
 @cache
@@ -22,3 +23,11 @@ def lettering(words, font):
             start = point
         outline += [start, (0, 0)] if kind == cairo.PATH_CLOSE_PATH else [point]
     return np.array(outline[:-1]) / (FONT_SIZE * NARROWING, -FONT_SIZE)
+
+
+@cache
+def ink_span(letter, font):
+    """Where the ink of one letter begins and ends at size 1, for spacing letters that are placed one by one."""
+    outline = lettering(letter, font)
+    inked = outline[np.any(outline != 0, axis=1)]
+    return (inked[:, 0].min(), inked[:, 0].max()) if len(inked) else (0.0, 0.0)

@@ -11,7 +11,7 @@ import numpy as np
 
 from .arrays import unit, vec
 from .colours import rgb
-from .lettering import lettering
+from .lettering import LETTERING_FONT, lettering
 from .patterns import PATTERN_NUMBERS
 
 
@@ -123,7 +123,7 @@ class Shapes:
         grid = [[surface(i / columns, j / rows) for i in range(columns + 1)] for j in range(rows + 1)]
         self.faces(_quads(np.array(grid, float)), *look, **glow)
 
-    def text(self, words, x, y, z, size, *look, centred=False, font="DejaVu Sans Condensed", **glow):
+    def text(self, words, x, y, z, size, *look, centred=False, font=LETTERING_FONT, **glow):
         """Lettering that starts at (x, y), or has its middle there; capitals are 0.73 of `size` high."""
         outline = lettering(words, font) * size
         self.poly(outline + (x - centred * outline[:, 0].max() / 2, y), z, *look, **glow)

@@ -3,6 +3,7 @@
 import numpy as np
 
 from pictures.kit import prop
+from pictures.kit.lettering import LETTERING_FONT, ink_span
 
 from .barriers import STEEL
 
@@ -71,13 +72,20 @@ def signboard(s, lines, width, size, colour="b8b49c", ink="28201c", legs=0, glow
 
 @prop
 def graffiti(s, words, size, colour="b8381e"):
-    """Hasty capitals, with the paint running."""
-    for i, letter in enumerate(words):
+    """Hasty capitals, with the paint running, the first centred on the origin. Each letter is spaced by its own
+    width, so that an I leaves no hole."""
+    x = None
+    for letter in words:
         if letter == " ":
+            x = (x or 0.0) + size * 0.4
             continue
-        with s.at(i * size * 0.62, s.rand(-0.05, 0.05) * size, -0.012, roll=s.rand(-9, 9)):
-            s.text(letter, 0, 0, 0, size * s.rand(0.92, 1.12), colour, centred=True)
+        left, right = ink_span(letter, LETTERING_FONT)
+        height = size * s.rand(0.92, 1.12)
+        x = 0.0 if x is None else x + (right - left) * height / 2
+        with s.at(x, s.rand(-0.05, 0.05) * size, -0.012, roll=s.rand(-7, 7)):
+            s.text(letter, -(left + right) / 2 * height, 0, 0, height, colour)
             s.rect(s.rand(-0.15, 0.1) * size, 0.1 * size, size * 0.03, -size * s.rand(0.1, 0.6), 0, colour)
+        x += (right - left) * height / 2 + size * 0.17  # a tilted letter leans into its neighbour
 
 
 @prop
