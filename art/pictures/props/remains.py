@@ -77,12 +77,47 @@ def body_bag(s, colour="2c3638"):
         s.rod([(x, y, z) for y, z in s.blob(radius * 0.5, 0, radius * 0.8, radius * 1.25, 12, 0)], 0.014, "1c1814")
 
 
+BONE_TINTS = (BONE, "b8ac88", "d4ccb4", "a89a78", "c0b08c")
+SOCKET = "0a0c0e"
+
+
 @prop
-def skull(s):
-    s.ball(0, 0.12, 0, (0.09, 0.09, 0.11), BONE)
-    s.box(-0.05, 0, -0.1, 0.1, 0.08, 0.1, BONE)
-    for x in -0.038, 0.038:
-        s.disc(x, 0.115, 0.027, -0.112, "0a0c0e")
+def skull(s, jaw=None):
+    """A skull facing -z, resting on y = 0; no two alike. `jaw` None lets chance decide whether the jaw stayed on."""
+    bone, wide, long = s.pick(BONE_TINTS), s.rand(0.9, 1.08), s.rand(0.94, 1.06)
+    lift = 0.02 if jaw is not False else 0
+    with s.at(y=lift):
+        s.ball(0, 0.105, 0.012, (0.072 * wide, 0.076, 0.09 * long), bone)
+        s.ball(0, 0.082, -0.046, (0.06 * wide, 0.05, 0.052), bone)
+        s.ball(0, 0.048, -0.066, (0.04 * wide, 0.03, 0.04), bone)
+        for side in -1, 1:
+            s.ball(side * 0.046 * wide, 0.072, -0.07, (0.014, 0.012, 0.022), bone)
+            s.poly(s.blob(side * 0.028 * wide, 0.096, 0.02, s.rand(0.016, 0.021), 9, 0.18), -0.098, SOCKET)
+        s.poly([(0, 0.08), (-0.012, 0.058), (0.012, 0.058)], -0.102, SOCKET)
+        s.rect(-0.03, 0.03, 0.06, 0.02, -0.1, SOCKET)
+        for x in np.linspace(-0.026, 0.026, 7):
+            if s.chance(0.85):
+                s.box(x - 0.0035, 0.034, -0.108 + abs(x) * 0.5, 0.007, 0.014, 0.008, "ddd4b8")
+        if jaw if jaw is not None else s.chance(0.45):
+            with s.at(0, 0.05, -0.01, pitch=-s.rand(0, 25)):
+                chin = [
+                    (-0.052, 0, 0.01),
+                    (-0.048, -0.03, -0.05),
+                    (0, -0.042, -0.09),
+                    (0.048, -0.03, -0.05),
+                    (0.052, 0, 0.01),
+                ]
+                s.rod(chin, [0.014, 0.018, 0.02, 0.018, 0.014], bone, sides=6)
+                for x in np.linspace(-0.022, 0.022, 6):
+                    s.box(x - 0.0035, -0.03, -0.092 + abs(x) * 0.5, 0.007, 0.012, 0.008, "ddd4b8")
+        if s.chance(0.3):
+            side = s.pick((-1, 1))
+            s.rod(
+                [(side * 0.02, 0.175, -0.03), (side * 0.04, 0.155, -0.065), (side * 0.034, 0.135, -0.08)], 0.004, SOCKET
+            )
+        if s.chance(0.2):
+            with s.at(s.pick((-1, 1)) * 0.072 * wide, 0.115, 0.02, yaw=90):
+                s.poly(s.blob(0, 0, 0.024, 0.02, 8, 0.3), 0.001, SOCKET)
 
 
 @prop

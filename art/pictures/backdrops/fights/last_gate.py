@@ -24,7 +24,13 @@ def bone_heap(s, radius):
         x, z = s.rng.normal(0, 0.42, 2)
         place = (x * radius, height * max(0.03, 1 - np.hypot(x, z)), z * radius)
         if s.chance(0.3):
-            skull(s, at=place, yaw=s.rand(-45, 45), roll=s.rand(-35, 35), scale=1.5)
+            skull(
+                s, at=place, yaw=s.rand(-60, 60), pitch=s.rand(-25, 25), roll=s.rand(-35, 35), scale=s.rand(1.3, 1.65)
+            )
+        elif s.chance(0.15):
+            with s.at(*place, s.rand(0, 180), roll=s.rand(-30, 30)):
+                for z in np.linspace(-0.15, 0.15, 4):
+                    s.rod([(-0.22, 0, z), (-0.1, 0.12, z), (0.1, 0.12, z), (0.22, 0, z)], 0.02, BONE)
         else:
             with s.at(*place, s.rand(0, 180), roll=s.rand(-40, 40)):
                 s.rod([(u, 0, 0) for u in (-0.35, -0.27, 0.27, 0.35)], [0.06, 0.03, 0.03, 0.06], BONE)
