@@ -4,25 +4,23 @@
 #include "base/random.h"
 #include "combat/arena.h"
 #include "rules/combat_hand_off.h"
+#include "rules/data/fight_rows.h"
 #include "rules/data/game_data.h"
 #include "rules/presenter.h"
 #include "rules/tuning.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <iterator>
 
 namespace duskhold {
 namespace {
-
-constexpr double minimumBudget = 6;
 
 /// Far beyond any fight of the story. Without it a slip of the pen in a budget would hang the game.
 constexpr std::size_t maxMonsters = 200;
 
 constexpr int normalBackgrounds = 8;
-
-double costOf(const Monster& monster) {
-    return monster.DifficultyRating * monsterDifficultyMultiplier;
-}
 
 } // namespace
 
@@ -52,13 +50,22 @@ FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
             fmt::format("startTemplateCombat: !!!ERROR!!!: Matched template #{} has no monsters!", row->TrackingID));
         return {.currentTemplate = &*row};
     }
+    // The data loader leaves such rows out; a fight that could not be won or lost is refused whole.
+    std::vector<std::string> faults = templateFaults(*row, data_.monsters);
+    for (const TemplateMonster& entry : row->CombatTemplateHasMonster)
+        if (const auto monster = std::ranges::find(data_.monsters, entry.MonsterID, &Monster::MonsterID);
+            monster != data_.monsters.end())
+            std::ranges::move(monsterFaults(*monster), std::back_inserter(faults));
+    if (!faults.empty()) {
+        presenter_.printAndPop(fmt::format("startTemplateCombat: !!!ERROR!!!: Template #{} cannot be fought: {}",
+                                           row->TrackingID, fmt::join(faults, "; ")));
+        return {};
+    }
 
     FightPlan plan{
         .currentTemplate = &*row, .templateBackground = row->CombatBackground, .templateMusic = row->CombatMusic};
     for (const TemplateMonster& entry : row->CombatTemplateHasMonster) {
         const auto monster = std::ranges::find(data_.monsters, entry.MonsterID, &Monster::MonsterID);
-        if (monster == data_.monsters.end())
-            continue;
         SpawnOrder order{&*monster, entry.StartDistance};
         if (entry.StartX)
             order.startX = *entry.StartX / 100 * arena_.visible.width + arena_.visible.x;
@@ -68,11 +75,11 @@ FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
 }
 
 FightPlan EncounterBuilder::startGeneratedCombat(double levelCap, double budget) {
-    if (budget < minimumBudget || levelCap < 1) {
+    if (budget < minimumBudget || levelCap < minimumLevelCap) {
         presenter_.print(fmt::format("startGeneratedCombat: WARNING: raising budget {} or level cap {} to its minimum",
                                      budget, levelCap));
         budget = std::max(budget, minimumBudget);
-        levelCap = std::max(levelCap, 1.0);
+        levelCap = std::max(levelCap, minimumLevelCap);
     }
     std::vector<const Monster*> candidates = candidatesFor(levelCap, budget);
     if (candidates.empty())
@@ -111,7 +118,7 @@ std::string EncounterBuilder::chooseBackground(const FightPlan& plan) {
 std::vector<const Monster*> EncounterBuilder::candidatesFor(double levelCap, double budget) {
     std::vector<const Monster*> candidates;
     for (const Monster& monster : data_.monsters) {
-        if (monster.DifficultyLevel > levelCap || costOf(monster) > budget)
+        if (monster.DifficultyLevel > levelCap || costOf(monster) > budget || !monsterFaults(monster).empty())
             continue;
         if (costOf(monster) > 0)
             candidates.push_back(&monster);

@@ -21,7 +21,8 @@ struct FightPlan {
 };
 
 /// Plans a fight from a template or from a budget. Whatever it refuses it reports, and leaves the plan without
-/// monsters, so that the fight is won at its first step and the story can go on.
+/// monsters. The story never asks for such a fight (its requests are refused first); the testers' launcher can, and
+/// its empty fight is won at the first step.
 class EncounterBuilder {
 public:
     EncounterBuilder(const GameData& data, const Arena& arena, Random& random, Presenter& presenter)

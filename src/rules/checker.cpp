@@ -39,9 +39,9 @@ double challengeChance(double lead) {
     return std::clamp(75 + (lead < 1 ? 4 * lead : lead), 5.0, 95.0);
 }
 
-Checker::Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, Random& random,
-                 Presenter& presenter)
-    : sessions_(sessions), handOff_(handOff), play_(play), random_(random), presenter_(presenter) {}
+Checker::Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, const GameData& data,
+                 Random& random, Presenter& presenter)
+    : sessions_(sessions), handOff_(handOff), play_(play), data_(data), random_(random), presenter_(presenter) {}
 
 CheckResult Checker::checkEventCondition(const ConditionRecord& condition, CheckType checkType) {
     const Verdict verdict = test(condition, checkType);
@@ -151,7 +151,7 @@ Checker::Verdict Checker::passesCombat(const std::string& item, const std::strin
     if (item != "ByTemplate" && item != "ByDifficulty")
         return error("PassesCombat recognized, but invalid type provided = " + item);
 
-    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightWording};
+    const FightRequest fight{handOff_, presenter_, data_, play_.exploreAreaID, fightWording};
     const bool started = item == "ByTemplate" ? fight.byTemplate(value) : fight.byDifficulty(value);
     return {started ? CheckResult::Combat : CheckResult::Failed};
 }

@@ -10,6 +10,7 @@ class Presenter;
 class Random;
 class SessionManager;
 struct CombatHandOff;
+struct GameData;
 struct PlayState;
 
 /// A success check tells the player the outcome of each test; a view check is silent, and starts no fight.
@@ -25,8 +26,8 @@ double challengeChance(double lead);
 /// Tests the survivor against the conditions of events and options, and counts the skill checks that succeed.
 class Checker {
 public:
-    Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, Random& random,
-            Presenter& presenter);
+    Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, const GameData& data,
+            Random& random, Presenter& presenter);
 
     /// A condition that makes no sense is reported, and fails.
     CheckResult checkEventCondition(const ConditionRecord& condition, CheckType checkType);
@@ -54,6 +55,7 @@ private:
     SessionManager& sessions_;
     CombatHandOff& handOff_;
     const PlayState& play_;
+    const GameData& data_;
     Random& random_;
     Presenter& presenter_;
 };

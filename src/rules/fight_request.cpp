@@ -3,10 +3,14 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "rules/combat_hand_off.h"
+#include "rules/data/fight_rows.h"
+#include "rules/data/game_data.h"
 #include "rules/presenter.h"
 #include "rules/tuning.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace duskhold {
 
@@ -61,6 +65,11 @@ bool FightRequest::byTemplate(std::string_view value) const {
     const auto number = parseNumber(value);
     if (!number)
         return refuse(presenter, wording.notANumber, value);
+    // The data loader has left out every template that could not be fought.
+    if (std::ranges::find(data.combatTemplates, *number, &CombatTemplate::TrackingID) == data.combatTemplates.end())
+        return refuse(presenter,
+                      fmt::format("startTemplateCombat: !!!ERROR!!!: No match found in template list for template#{}!",
+                                  numberText(*number)));
     handOver(*this, CombatStartType::Template, *number);
     return true;
 }
@@ -82,6 +91,10 @@ bool FightRequest::byDifficulty(std::string_view value) const {
     const auto budget = budgetFor(*this, difficulty);
     if (!budget)
         return false;
+    if (!canGenerateFight(data.monsters, *levelCap, *budget))
+        return refuse(presenter, fmt::format("startGeneratedCombat: !!!ERROR!!!: No monster fits level cap {} and "
+                                             "difficulty {}!",
+                                             numberText(*levelCap), numberText(*budget)));
 
     handOff.combatEndValue = *budget;
     handOver(*this, CombatStartType::Generated, *levelCap);

@@ -10,6 +10,7 @@ namespace duskhold {
 
 class Presenter;
 struct CombatHandOff;
+struct GameData;
 
 /// Changes and conditions word what they say about a fight's value differently. All but `missingPart` are followed by
 /// what was found.
@@ -21,10 +22,12 @@ struct FightWording {
     std::string_view badDifficulty;
 };
 
-/// Starts the fights of one area.
+/// Starts the fights of one area. A fight that could not be fought, for want of monsters, is refused here, so that
+/// the story goes on as if the condition had failed.
 struct FightRequest {
     CombatHandOff& handOff;
     Presenter& presenter;
+    const GameData& data;
     int exploreAreaID;
     FightWording wording;
 

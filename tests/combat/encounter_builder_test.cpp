@@ -14,9 +14,15 @@ using testing::HasSubstr;
 class EncounterBuilderTest : public FightTest {
 protected:
     EncounterBuilderTest() {
-        // They cost 4, 8, 12 and 4.
-        data.monsters = {row(1, "A", 1, 5), row(2, "B", 1, 10), row(3, "C", 2, 15), row(4, "D", 3, 5)};
-        data.combatTemplates = {{7, "Ambush", "", "boss2", "Boss", {{2, 0, 0}, {99}, {1, 50, 100}, {3}}}, {8}};
+        // They cost 4, 8, 12 and 4; E could never reach the survivor, and is neither drawn nor sent.
+        Monster backwards = row(5, "E", 1, 5);
+        backwards.SpeedLow = -2;
+        data.monsters = {row(1, "A", 1, 5), row(2, "B", 1, 10), row(3, "C", 2, 15), row(4, "D", 3, 5), backwards};
+        data.combatTemplates = {{7, "Ambush", "", "boss2", "Boss", {{2, 0, 0}, {1, 50, 100}, {3}}},
+                                {8},
+                                {10, "", "", "", "", {{1}, {99}}},
+                                {11, "", "", "", "", {{1, 1e9}}},
+                                {12, "", "", "", "", {{5}}}};
     }
 
     static Monster row(int id, std::string name, int level, double rating) {
@@ -60,7 +66,7 @@ TEST_F(EncounterBuilderTest, ABudgetThatCannotBeUsedUpStillGivesAFight) {
     EXPECT_EQ(builder.startGeneratedCombat(1, 1e19).listOfMonsters.size(), 200u);
 }
 
-TEST_F(EncounterBuilderTest, ATemplatePlacesItsKnownMonstersAlikeOnAnyScreen) {
+TEST_F(EncounterBuilderTest, ATemplatePlacesItsMonstersAlikeOnAnyScreen) {
     for (const Box visible : {Box{0, 0, 1280, 720}, Box{-220, 0, 1720, 720}}) {
         fight.monsterGroups.clear();
         fight.allMonsters.clear();
@@ -96,6 +102,10 @@ TEST_F(EncounterBuilderTest, AStartThatIsRefusedSaysWhyAndBringsNoMonsters) {
         {{true, std::nullopt, 1}, "Unknown combatStartType"},
         {{true, CombatStartType::Template, 9}, "No match found in template list for template#9!"},
         {{true, CombatStartType::Template, 8}, "Matched template #8 has no monsters!"},
+        {{true, CombatStartType::Template, 10}, "#10 cannot be fought: MonsterID 99 is not a monster of"},
+        {{true, CombatStartType::Template, 11},
+         "#11 cannot be fought: StartDistance must be from 0 to 100: 1000000000"},
+        {{true, CombatStartType::Template, 12}, "#12 cannot be fought: SpeedLow must be 1 or more: -2"},
     };
     for (const auto& [handOff, error] : cases) {
         presenter.errors.clear();

@@ -119,7 +119,7 @@ TEST(Changer, ARefusedRecordIsReportedAndChangesNothing) {
 
 TEST(Changer, AGeneratedFightTakesItsBudgetFromTheArea) {
     for (const auto& [value, budget] : {std::pair{"3|easy", 10.4}, {"3|medium", 13}, {"3|hard", 15.6}, {"3|45", 45}}) {
-        RulesInPlay game;
+        RulesInPlay game(oneFight());
         game.rules.play.exploreAreaID = 2;
         game.rules.changer.makeChange({"ByDifficulty", value});
 

@@ -107,6 +107,9 @@ TEST(Checker, BadDataIsReportedAndFailsUnlessItIsOnlyASound) {
         {{"PassesCombat", "ByDifficulty", "2|"}, "results were nil! 1=2, 2="},
         {{"PassesCombat", "ByDifficulty", "2|0"}, "appropriate number! Found: 0"},
         {{"PassesCombat", "ByTemplate", "1"}, "condition to view", Failed, CheckType::View},
+        // A fight that the data could not give: no such template, or no monster at all.
+        {{"PassesCombat", "ByTemplate", "7"}, "No match found in template list for template#7!"},
+        {{"PassesCombat", "ByDifficulty", "2|45"}, "No monster fits level cap 2 and difficulty 45!"},
         {{"PlaySound", "x", "unknown"}, "No global/main for sound: unknown", Passed},
         {{"PlaySound", "x", "broken"}, "(missing?) at: sounds/broken", Passed},
     };

@@ -7,12 +7,23 @@
 #include "rules/rules_fixture.h"
 #include "support/folders.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 namespace duskhold {
 namespace {
 
 using Files = std::map<std::string, std::string, std::less<>>;
+
+std::string monsterRow(int id, std::string_view speed) {
+    return fmt::format("<Monster><MonsterID>{0}</MonsterID><MonsterName>Z</MonsterName><Brain>Zombie</Brain>"
+                       "<HealthLow>1</HealthLow><HealthHigh>1</HealthHigh><SpeedLow>{1}</SpeedLow>"
+                       "<SpeedHigh>{1}</SpeedHigh><DamageLow>1</DamageLow><DamageHigh>1</DamageHigh><Skill>1</Skill>"
+                       "<ImagePath>z.png</ImagePath><DifficultyLevel>1</DifficultyLevel>"
+                       "<DifficultyRating>8</DifficultyRating></Monster>",
+                       id, speed);
+}
 
 /// Serves the given rows inside a root element, and no rows for any other file.
 AssetReader readerOf(Files rows) {
@@ -29,7 +40,8 @@ TEST(GameData, AFaultyRowIsNamedAndLeftOutAndTheRestIsRead) {
             <TrackingID>2</TrackingID><CombatTitle>Cat &amp; mouse</CombatTitle><CombatMessage>Run.</CombatMessage>
             <CombatTemplateHasMonster><MonsterID>5</MonsterID><StartX>12.5</StartX></CombatTemplateHasMonster>
         </CombatTemplate>)"},
-                                                 {"data/Item.xml", "<Item>"}}));
+                                                 {"data/Item.xml", "<Item>"},
+                                                 {"data/Monster.xml", monsterRow(5, "1")}}));
 
     EXPECT_THAT(data.problems, ElementsAre(testing::StartsWith("data/Item.xml: "),
                                            "data/CombatTemplate.xml, row 1: TrackingID is not a whole number: one",
@@ -38,6 +50,53 @@ TEST(GameData, AFaultyRowIsNamedAndLeftOutAndTheRestIsRead) {
     EXPECT_EQ(data.combatTemplates[0].CombatTitle, "Cat & mouse");
     EXPECT_EQ(data.combatTemplates[0].CombatTemplateHasMonster.at(0).StartX, 12.5);
     EXPECT_EQ(data.combatTemplates[0].CombatTemplateHasMonster.at(0).StartDistance, std::nullopt);
+}
+
+// A fight built of these rows could not be fought, or could not end.
+TEST(GameData, FightRowsThatCouldNeverEndAreNamedAndLeftOut) {
+    const auto templateOf = [](std::string monsters) {
+        return "<CombatTemplate><TrackingID>3</TrackingID><CombatTitle>Run</CombatTitle><CombatMessage>Run.</"
+               "CombatMessage>" +
+               monsters + "</CombatTemplate>";
+    };
+    const auto entry = [](int id, std::string distance = "") {
+        return fmt::format("<CombatTemplateHasMonster><MonsterID>{}</MonsterID>{}</CombatTemplateHasMonster>", id,
+                           distance.empty() ? "" : "<StartDistance>" + distance + "</StartDistance>");
+    };
+    const struct {
+        std::string monsters;
+        std::string templates;
+        std::vector<std::string> problems;
+    } cases[]{
+        {monsterRow(1, "3"), templateOf(entry(1, "0") + entry(1, "100")), {}},
+        {monsterRow(1, "3"),
+         templateOf(entry(1) + entry(9)),
+         {"data/CombatTemplate.xml, row 1: MonsterID 9 is not a monster of data/Monster.xml"}},
+        {monsterRow(1, "3"), templateOf(""), {"data/CombatTemplate.xml, row 1: CombatTemplateHasMonster is missing"}},
+        {monsterRow(1, "3"),
+         templateOf(entry(1, "1e9")),
+         {"data/CombatTemplate.xml, row 1: StartDistance must be from 0 to 100: 1000000000"}},
+        {monsterRow(1, "3"),
+         templateOf(entry(1, "-1")),
+         {"data/CombatTemplate.xml, row 1: StartDistance must be from 0 to 100: -1"}},
+        {monsterRow(1, "-4") + monsterRow(2, "3"),
+         templateOf(entry(1)),
+         {"data/Monster.xml, row 1: SpeedLow must be 1 or more: -4",
+          "data/Monster.xml, row 1: SpeedHigh must be 1 or more: -4",
+          "data/CombatTemplate.xml, row 1: MonsterID 1 is not a monster of data/Monster.xml"}},
+        {monsterRow(1, "0"),
+         templateOf(entry(1)),
+         {"data/Monster.xml, row 1: SpeedLow must be 1 or more: 0",
+          "data/Monster.xml, row 1: SpeedHigh must be 1 or more: 0", "data/Monster.xml: there is no monster to fight",
+          "data/CombatTemplate.xml, row 1: MonsterID 1 is not a monster of data/Monster.xml"}},
+        {"", "", {"data/Monster.xml: there is no monster to fight"}},
+    };
+    for (const auto& [monsters, templates, problems] : cases) {
+        const GameData data =
+            loadGameData(readerOf({{"data/Monster.xml", monsters}, {"data/CombatTemplate.xml", templates}}));
+        EXPECT_EQ(data.problems, problems) << templates;
+        EXPECT_EQ(data.combatTemplates.size(), templates.empty() || !problems.empty() ? 0u : 1u) << templates;
+    }
 }
 
 TEST(GameData, AnEventsKindIsANumberButItsLocationIsASpelling) {
@@ -58,6 +117,19 @@ TEST(GameData, MissingFilesMakeOneDialogAndTheGameGoesOn) {
 
     EXPECT_THAT(game.presenter.errors, ElementsAre(HasSubstr("data/Event.xml: the file cannot be read")));
     EXPECT_EQ(game.session().daysLeft, 180);
+}
+
+TEST(GameData, TheDialogNamesWhatFitsAboveItsButtonsAndCountsTheRest) {
+    GameData data;
+    for (int row = 1; row <= 6; ++row)
+        data.problems.push_back(fmt::format("data/CombatTemplate.xml, row {}: StartDistance must be from 0 to 100: {}",
+                                            row, std::string(60, '9')));
+    std::vector<std::string> shown;
+    reportDataProblems(data, [&](std::string_view message) { shown.emplace_back(message); });
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Some of the game's data could not be read.\n\n" + data.problems[0].substr(0, 97) + "...\n" +
+                            data.problems[1].substr(0, 97) + "...\n...and 4 more.");
 }
 
 TEST(GameData, TheShippedFilesHaveNoFaultAndNoFinding) {

@@ -21,7 +21,7 @@ ChangeRecord applied(const char* trace) {
 }
 
 struct EngineInPlay : RulesInPlay {
-    using RulesInPlay::RulesInPlay;
+    explicit EngineInPlay(GameData data = oneFight()) : RulesInPlay(std::move(data)) {}
 
     EncounterEngine engine{rules, [this] { presenter.sounds.push_back("sounds/fail"); }};
 };

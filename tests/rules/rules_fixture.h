@@ -29,6 +29,15 @@ struct RulesInPlay {
     Rules rules;
 };
 
+/// One monster and one scripted fight against it, template 1: enough content for a rule to start a fight.
+inline GameData oneFight() {
+    GameData data;
+    data.monsters.push_back(
+        {.MonsterID = 1, .SpeedLow = 3, .SpeedHigh = 3, .DifficultyLevel = 1, .DifficultyRating = 8});
+    data.combatTemplates.push_back({.TrackingID = 1, .CombatTemplateHasMonster = {{.MonsterID = 1}}});
+    return data;
+}
+
 /// Something to do to a new survivor before a case of a table is tried.
 using Arrange = void (*)(SessionRecord&);
 inline constexpr Arrange asCreated = [](SessionRecord&) {};

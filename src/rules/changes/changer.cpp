@@ -28,8 +28,9 @@ constexpr FightWording fightWording{
 
 } // namespace
 
-Changer::Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& play, Presenter& presenter)
-    : sessions_(sessions), handOff_(handOff), play_(play), presenter_(presenter) {}
+Changer::Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& play, const GameData& data,
+                 Presenter& presenter)
+    : sessions_(sessions), handOff_(handOff), play_(play), data_(data), presenter_(presenter) {}
 
 bool Changer::makeChange(const ChangeRecord& record) {
     const auto& [item, change] = record;
@@ -46,7 +47,7 @@ bool Changer::makeChange(const ChangeRecord& record) {
         return changeQuantity(item, *amount);
     }
 
-    const FightRequest fight{handOff_, presenter_, play_.exploreAreaID, fightWording};
+    const FightRequest fight{handOff_, presenter_, data_, play_.exploreAreaID, fightWording};
     if (item == "ByTemplate")
         return fight.byTemplate(change.text());
     if (item == "ByDifficulty")

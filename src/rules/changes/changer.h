@@ -11,6 +11,7 @@ namespace duskhold {
 class Presenter;
 class SessionManager;
 struct CombatHandOff;
+struct GameData;
 struct PlayState;
 struct SessionRecord;
 
@@ -22,7 +23,8 @@ enum class FailOnValidation { Any, Major, None };
 /// skill points earned in it appear among those of its event.
 class Changer {
 public:
-    Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& play, Presenter& presenter);
+    Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& play, const GameData& data,
+            Presenter& presenter);
 
     /// False when the record is refused; the session is then untouched. Afterwards `inCombat` or `gameEnding` tell
     /// whether it has asked for another screen.
@@ -60,6 +62,7 @@ private:
     SessionManager& sessions_;
     CombatHandOff& handOff_;
     PlayState& play_;
+    const GameData& data_;
     Presenter& presenter_;
     ChangeIcons icons_;
     std::string responseMessage_;

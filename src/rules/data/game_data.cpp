@@ -1,6 +1,7 @@
 #include "rules/data/game_data.h"
 
 #include "base/number.h"
+#include "rules/data/fight_rows.h"
 #include "rules/data/row.h"
 
 #include <fmt/core.h>
@@ -124,6 +125,8 @@ Ending readEnding(const Row& row) {
             row.optionalText("EndingBackground")};
 }
 
+constexpr auto noFaults = [](const auto&) { return std::vector<std::string>(); };
+
 /// Turns files into rows, and collects what is wrong with them.
 struct FileLoader {
     const AssetReader& read;
@@ -147,8 +150,10 @@ struct FileLoader {
         return root;
     }
 
-    template <class Record>
-    std::vector<Record> load(const char* path, const char* rowName, Record (*readRow)(const Row&)) const {
+    /// `check` finds what is wrong with a row that reads well, such as a number out of its range.
+    template <class Record, class Check = decltype(noFaults)>
+    std::vector<Record> load(const char* path, const char* rowName, Record (*readRow)(const Row&),
+                             const Check& check = noFaults) const {
         pugi::xml_document document;
         std::vector<Record> records;
         int rowNumber = 0;
@@ -156,6 +161,8 @@ struct FileLoader {
             ++rowNumber;
             std::vector<std::string> faults;
             Record record = readRow(Row(node, faults));
+            if (faults.empty())
+                faults = check(record);
             for (const std::string& fault : faults)
                 problems.push_back(fmt::format("{}, row {}: {}", path, rowNumber, fault));
             if (faults.empty() || faultyRows == FaultyRows::Keep)
@@ -176,23 +183,42 @@ GameData loadGameData(const AssetReader& read, FaultyRows faultyRows) {
     data.items = files.load("data/Item.xml", "Item", readItem);
     data.trainingOpportunities = files.load("data/TrainingOpportunity.xml", "TrainingOpportunity", readTraining);
     data.homeImprovements = files.load("data/HomeImprovement.xml", "HomeImprovement", readHomeImprovement);
-    data.monsters = files.load("data/Monster.xml", "Monster", readMonster);
-    data.combatTemplates = files.load("data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate);
+    data.monsters = files.load("data/Monster.xml", "Monster", readMonster, monsterFaults);
+    // Without a monster every fight of the story would be won by waiting.
+    if (data.monsters.empty())
+        data.problems.push_back("data/Monster.xml: there is no monster to fight");
+    data.combatTemplates =
+        files.load("data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate,
+                   [&](const CombatTemplate& fight) { return templateFaults(fight, data.monsters); });
     data.endings = files.load("data/Endings.xml", "Ending", readEnding);
     return data;
 }
 
 void reportDataProblems(const GameData& data, const Log& printAndPop) {
-    // One slip of a search-and-replace can break every row; the dialog should still fit the screen.
-    constexpr std::size_t mostShown = 6;
+    // One slip of a search-and-replace can break every row, and the dialog must still fit a window of 720 with its
+    // apology and its buttons: it shows what fits in about five lines, and the generator lists everything.
+    constexpr std::size_t mostCharacters = 200;
+    constexpr std::size_t longestShown = 100;
     if (data.problems.empty())
         return;
 
     std::string message = "Some of the game's data could not be read.\n";
-    for (std::size_t i = 0; i < std::min(data.problems.size(), mostShown); ++i)
-        message += "\n" + data.problems[i];
-    if (data.problems.size() > mostShown)
-        message += fmt::format("\n...and {} more.", data.problems.size() - mostShown);
+    std::size_t shown = 0;
+    for (std::size_t characters = 0; shown < data.problems.size(); ++shown) {
+        std::string problem = data.problems[shown];
+        if (problem.size() > longestShown) {
+            std::size_t cut = longestShown - 3;
+            while (cut > 0 && (static_cast<unsigned char>(problem[cut]) & 0xC0) == 0x80)
+                --cut; // not inside a character
+            problem = problem.substr(0, cut) + "...";
+        }
+        characters += problem.size();
+        if (shown > 0 && characters > mostCharacters)
+            break;
+        message += "\n" + problem;
+    }
+    if (shown < data.problems.size())
+        message += fmt::format("\n...and {} more.", data.problems.size() - shown);
     printAndPop(message);
 }
 
