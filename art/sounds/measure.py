@@ -174,11 +174,11 @@ def tracks() -> None:
 
 
 def main() -> None:
+    global ASSETS
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--pitch", action="store_true", help="also look for a pitch in the voices (slow)")
     parser.add_argument("--assets", type=Path, default=ASSETS, help="the folder to measure (default: assets/)")
     args = parser.parse_args()
-    global ASSETS
     ASSETS = args.assets
     effects(args.pitch)
     tracks()
