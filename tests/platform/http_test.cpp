@@ -34,6 +34,12 @@ public:
         recv(client_, request, sizeof request, 0);
     }
 
+    /// Waits until the client has closed its end, which it does only once it has given up on the request.
+    bool clientHangsUp() const {
+        char rest;
+        return recv(client_, &rest, 1, 0) == 0;
+    }
+
     void sayAndLeave(std::string_view bytes) {
         hang();
         send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -108,14 +114,16 @@ TEST_F(HttpTest, AServerThatHangsResetsOrTalksRubbishIsAnError) {
 }
 
 TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherAFrameNorTheExit) {
+    // Far longer than the test is given to run: were a frame or the exit to wait for the request, the test would be
+    // stopped and fail, where a bound on the time taken would depend on how busy the machine is.
     RudeServer server;
-    send({.address = server.address, .timeout = 60s});
+    send({.address = server.address, .timeout = 24h});
     server.hang();
 
-    const auto start = std::chrono::steady_clock::now();
     http->poll();
+    EXPECT_FALSE(reply);
     http.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+    EXPECT_TRUE(server.clientHangsUp());
     EXPECT_FALSE(reply);
 }
 
