@@ -5,11 +5,11 @@ import numpy as np
 from pictures.backdrops.locations.views import fight_view, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, arc, dusk, prop
 from pictures.props.barriers import handrail
-from pictures.props.debris import PAPER, litter, stain
+from pictures.props.debris import PAPER, drag_marks, litter, stain
 from pictures.props.fire import burning_barrel
 from pictures.props.lights import string_lights
 from pictures.props.nature import ivy, pine
-from pictures.props.remains import bones, horde, suitcase
+from pictures.props.remains import bones, suitcase
 from pictures.props.rooms import BRASS, IRON, STEEL
 from pictures.props.structures import signboard
 
@@ -19,6 +19,7 @@ SUN = (0.12, 0.95, 0.65)
 STUCCO = ("949c94", "concrete")
 SHOPS = ("TOYS", "SHOES", "BRIDAL", "BOOKS", "PRETZELS", "OPTICIAN", "RECORDS", "PETS", "LUGGAGE", "CANDY", "SPORTS")
 FASCIAS = ("7c3428", "2c5c60", "8c7030", "40503c")
+BAGS = ("a8342c", "d8d0b8", "2c5c60", "c89a3c")
 
 
 @prop
@@ -91,6 +92,14 @@ def fountain(s):
 
 
 @prop
+def shopping_bag(s, colour):
+    """A paper carrier, dropped by someone who ran."""
+    s.box(-0.2, 0, -0.07, 0.4, 0.42, 0.14, colour)
+    for x in -0.09, 0.09:
+        s.rod([(x, 0.42, -0.04), (x * 0.6, 0.56, -0.04), (x * 0.6, 0.56, 0.04), (x, 0.42, 0.04)], 0.008, "1c1814")
+
+
+@prop
 def trolley(s):
     for y, reach in (0.45, 0.32), (0.62, 0.37), (0.79, 0.42), (0.95, 0.46):
         ring = [(-reach, y, -0.25), (0.4, y, -0.25), (0.4, y, 0.25), (-reach, y, 0.25)]
@@ -113,9 +122,10 @@ def mall():
     galleries(s, 4, 5, at=(HALF_WIDTH, 0, FAR_END), yaw=90)
     galleries(s, 5, 2, at=(-12.5, 0, FAR_END))
     skylight(s, at=(0, ROOF, 0))
-    escalator(s, 12, at=(-4.4, 0, 18))
-    escalator(s, 15, at=(7.5, STOREY, 20), scale=(-1, 1, 1))
-    escalator(s, 15, at=(-7.5, STOREY, 22))
+    # Criss-cross: the pair from the ground floor climbs to the right, the next flight doubles back to the left.
+    for z in 18, 19.6:
+        escalator(s, 12, at=(-4.4, 0, z))
+    escalator(s, 15, at=(7.5, STOREY, 22.4), scale=(-1, 1, 1))
     s.lamp(0, 6, 15.5, EMBER * 2.6, 3.8, 0)
     s.lamp(2, 1.5, 17.3, TEAL * 3, 2.5, 0.04)
     signboard(s, ["SILVER PINES"], 7, 0.95, "1c3434", "7fe6e0", glow=1, at=(0, 10.6, 25.5), roll=-2)
@@ -126,7 +136,11 @@ def mall():
         with s.at(x, 0, z):
             s.lathe([(0.6, 0), (0.8, 0.7)], "8c5038", sides=8)
             pine(s, height, "648478", at=(0, 0.5, 0), roll=s.rand(-6, 6))
-    horde(s, 4.5, 1.2, 18, at=(2.2, 0, 15.5))
+    for x, z, yaw in (1.5, 14.5, 10), (4.6, 16.2, -25), (-0.6, 17, 40):
+        drag_marks(s, 2.5, s.rand(-1, 1), at=(x, 0, z - 2.5), yaw=yaw)
+    for x, z in (1.2, 8.6), (1.7, 9), (4.8, 12.4), (-4.6, 13.8), (3.6, 7.2):
+        shopping_bag(s, s.pick(BAGS), at=(x, 0, z), yaw=s.rand(0, 360), roll=90 * s.chance(0.6))
+    trolley(s, at=(5.8, 0, 14), yaw=-70, roll=88)
     trolley(s, at=(2.4, 0, 6), yaw=25)
     suitcase(s, at=(-3.2, 0, 6), yaw=-20)
     bones(s, at=(0.2, 0, 6.2))
