@@ -5,7 +5,8 @@ import numpy as np
 from pictures.backdrops.locations.views import fight_view, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop
 from pictures.props.barriers import razor_wire, sandbags
-from pictures.props.buildings import awning, building, office_block, skyline
+from pictures.backdrops.locations.downtown_blocks import frontage, office_tower
+from pictures.props.buildings import awning, skyline
 from pictures.props.debris import PAPER, litter, stain
 from pictures.props.fire import burning_barrel
 from pictures.props.nature import dead_tree, weeds
@@ -29,25 +30,41 @@ TOWERS = [  # x, z, width, floors, lean
 
 @prop
 def founder(s):
-    """In a frock coat and a tall hat. Somebody keeps his lantern lit."""
+    """Josiah Merrow in a frock coat and a tall hat, whiskered and stern. Somebody keeps his lantern lit."""
     for side, z in (-1, -0.2), (1, 0.12):
         s.rod([(side * 0.1, 1, 0), (side * 0.14, 0.52, z), (side * 0.16, 0.05, z)], [0.11, 0.065], *BRONZE, sides=10)
         s.ball(side * 0.17, 0.04, z - 0.07, (0.07, 0.06, 0.16), *BRONZE)
     with s.at(scale=(1, 1, 0.68)):
-        s.lathe([(0.33, 0.6), (0.19, 1.1), (0.23, 1.35), (0.26, 1.5), (0.08, 1.6)], *BRONZE)
+        s.lathe([(0.36, 0.55), (0.3, 0.75), (0.19, 1.1), (0.23, 1.35), (0.26, 1.5), (0.08, 1.6)], *BRONZE)
     s.poly([(-0.1, 1.55), (0, 1.15), (0.1, 1.55)], -0.18, "44645c")
-    s.ball(0, 1.7, -0.02, (0.1, 0.125, 0.11), *BRONZE)
-    s.ball(-0.03, 1.6, -0.09, (0.07, 0.1, 0.06), *BRONZE)
-    s.lathe([(0.19, 1.77), (0.19, 1.79), (0.105, 1.8), (0.12, 2.02)], *BRONZE)
-    s.rod([(-0.2, 1.48, 0), (-0.45, 1.25, -0.05), (-0.68, 1.42, -0.15)], [0.085, 0.07, 0.05], *BRONZE, sides=10)
-    s.ball(-0.7, 1.44, -0.15, 0.055, *BRONZE)
-    with s.at(-0.72, 1.02, -0.15):
+    for side in -1, 1:  # lapels, and the fronts of the coat falling open over the waistcoat
+        s.poly([(side * 0.02, 1.52), (side * 0.15, 1.5), (side * 0.06, 1.2)], -0.185, *BRONZE)
+        s.rod([(side * 0.06, 1.18, -0.17), (side * 0.2, 0.8, -0.22), (side * 0.3, 0.56, -0.2)], 0.025, *BRONZE)
+    for y in 1.2, 1.28, 1.36, 1.44:
+        s.ball(0, y, -0.185, 0.016, *BRONZE)
+    s.ball(0, 1.56, -0.13, (0.07, 0.05, 0.05), *BRONZE)
+    with s.at(0, 1.72, -0.02, yaw=-18):
+        s.ball(0, 0, 0, (0.1, 0.125, 0.11), *BRONZE)
+        s.ball(0, 0.055, -0.085, (0.085, 0.025, 0.03), *BRONZE)
+        s.ball(0, 0.005, -0.115, (0.022, 0.04, 0.035), *BRONZE)
+        for side in -1, 1:
+            s.disc(side * 0.04, 0.03, 0.016, -0.102, "1c2c28")
+            s.ball(side * 0.085, -0.04, -0.03, (0.04, 0.08, 0.06), *BRONZE)
+            s.ball(side * 0.103, 0.0, 0.0, (0.015, 0.03, 0.02), *BRONZE)
+        s.ball(0, -0.045, -0.1, (0.06, 0.018, 0.022), *BRONZE)
+        s.ball(0, -0.11, -0.06, (0.075, 0.07, 0.06), *BRONZE)
+        s.lathe([(0.19, 0.05), (0.19, 0.07), (0.105, 0.08), (0.12, 0.3), (0.11, 0.31)], *BRONZE)
+    # He points, like everyone since, at the way out; the lantern hangs from his other hand.
+    s.rod([(-0.2, 1.48, 0), (-0.48, 1.56, -0.12), (-0.78, 1.64, -0.22)], [0.085, 0.07, 0.05], *BRONZE, sides=10)
+    s.ball(-0.82, 1.645, -0.23, (0.05, 0.04, 0.045), *BRONZE)
+    s.rod([(-0.85, 1.65, -0.24), (-0.96, 1.665, -0.28)], 0.015, *BRONZE, sides=6)
+    s.rod([(0.21, 1.48, 0), (0.31, 1.2, -0.03), (0.34, 0.98, -0.08)], [0.085, 0.06], *BRONZE, sides=10)
+    s.ball(0.34, 0.95, -0.08, 0.05, *BRONZE)
+    with s.at(0.34, 0.52, -0.08):
         s.lathe([(0.1, 0), (0.09, 0.04)], *BRONZE, sides=6)
         s.lathe([(0.07, 0.04), (0.09, 0.22)], "ffb050", glow=3, sides=6)
         s.lathe([(0.12, 0.22), (0.02, 0.32), (0.01, 0.4)], *BRONZE, sides=6)
         s.lamp(0, 0.15, -0.3, EMBER * 4, 1.8, 0.06)
-    s.rod([(0.21, 1.48, 0), (0.38, 1.2, 0), (0.42, 0.98, -0.15)], [0.085, 0.05], *BRONZE, sides=10)
-    s.rod([(0.42, 1, -0.16), (0.52, 0, -0.2)], 0.018, *BRONZE)
 
 
 @prop
@@ -103,10 +120,10 @@ def downtown():
     s.floor(-400, -10, 800, 900, 0, "646c70", "paving")
     s.floor(-17, 0, 13, 300, 0.003, "4c585e", "road")
     for x, z, width, floors, lean in TOWERS:
-        office_block(s, width, floors, at=(x, 0, z), roll=lean)
-    building(s, 5, 4, "86665a", "brick", "HOTEL", at=(-25, 0, 20), yaw=-62)
-    building(s, 6, 3, "7b8788", "stone", "THORNE BANK", at=(4, 0, 36), yaw=8)
-    building(s, 5, 4, "7e6458", "brick", "CAFE", at=(20, 0, 33), yaw=55)
+        office_tower(s, width, floors, at=(x, 0, z), roll=lean)
+    frontage(s, 5, 4, "86665a", "brick", "HOTEL", at=(-25, 0, 20), yaw=-62)
+    frontage(s, 6, 3, "7b8788", "stone", "MERROW SAVINGS", at=(4, 0, 36), yaw=8)
+    frontage(s, 5, 4, "7e6458", "brick", "CAFE", at=(20, 0, 33), yaw=55)
     skyline(s, 240, 90, 9, at=(-40, 0, 300))
     monument(s, at=(1, 0, 15), yaw=6)
     toll_gate(s, at=(-9.6, 0, 22), yaw=-8)
