@@ -47,6 +47,13 @@ def envelope(s):
 
             s.cloth(panel, 4, 1, "30343c" if (gore + row) % 2 else "f0e8d4")
     s.lathe([(0.75, 3), (0.95, 3.65)], "c84c28")
+    # Load tapes down every seam and round every course, which the pen follows as it does everywhere else.
+    seam_points = [(r * 1.004, y) for r, y in PROFILE]
+    for gore in range(GORES):
+        angle = gore * 2 * np.pi / GORES
+        s.rod([(r * np.cos(angle), y, r * np.sin(angle)) for r, y in seam_points], 0.032, ROPE)
+    for radius, y in seam_points[1:-1]:
+        s.rod([(radius * np.cos(a), y, radius * np.sin(a)) for a in np.linspace(0, 2 * np.pi, 67)], 0.026, ROPE)
 
 
 @prop
@@ -94,5 +101,7 @@ def one_across():
         basket(s)
     crows(s, 9, 3, 9, at=(-24, ALTITUDE + 9, 80))
     shadow_box = ((0, ALTITUDE, 29), 40)
-    lighting = Lighting(SUNRISE, SUN, rgb("ffb878") * 2.6, TEAL * 1.15, shadow_box, fog=1 / 2300, grime=0.02)
+    lighting = Lighting(
+        SUNRISE, SUN, rgb("ffb878") * 2.6, TEAL * 1.15, shadow_box, fog=1 / 2300, grime=0.02, ink_depth=2400, relief=3
+    )
     return render(s, Camera((0, ALTITUDE, 0), 1250, (SUBJECT_X, 510)), lighting)
