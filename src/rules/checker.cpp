@@ -63,7 +63,7 @@ Checker::Verdict Checker::Verdict::of(std::string_view subject, bool passed) {
 }
 
 Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType checkType) {
-    const auto& [kind, item, value] = condition;
+    const auto& [kind, item, value, parsedKind] = condition;
     if (kind.empty())
         return error("CTyp is NULL");
     if (item.empty())
@@ -71,18 +71,21 @@ Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType check
     if (value.empty())
         return error("CVal is NULL");
 
-    if (kind == "HasMinimum" || kind == "ChallengeSkill") {
+    if (!parsedKind)
+        return error("CTyp not recognized -> " + kind);
+    switch (*parsedKind) {
+    case ConditionKind::HasMinimum:
+    case ConditionKind::ChallengeSkill: {
         const auto level = parseNumber(value);
         if (!level)
             return error("CVal is not a number = " + value);
-        return kind == "HasMinimum" ? hasMinimum(item, *level) : challengeSkill(item, *level);
+        return parsedKind == ConditionKind::HasMinimum ? hasMinimum(item, *level) : challengeSkill(item, *level);
     }
-    if (kind == "CheckEvent")
-        return checkEvent(item, value);
-    if (kind == "PassesCombat")
+    case ConditionKind::CheckEvent: return checkEvent(item, value);
+    case ConditionKind::PassesCombat:
         return checkType == CheckType::Success ? passesCombat(item, value)
                                                : error("PassesCombat cannot be a condition to view");
-    if (kind == "PlaySound") {
+    case ConditionKind::PlaySound:
         playNamedSound(presenter_, value, "checkEventCondition");
         return {CheckResult::Passed};
     }
@@ -94,31 +97,34 @@ Checker::Verdict Checker::hasMinimum(const std::string& item, double minimum) {
     const bool enoughC4 = std::floor(session.explosivesMinor) >= minimum;
     const bool enoughTnt = std::floor(session.explosivesMajor) >= minimum;
 
-    if (item == "daysLeft")
-        return session.daysLeft >= minimum ? Verdict{CheckResult::Passed}
-                                           : Verdict::of("Minimum days left check", false);
-    if (item == "daysPlayed")
-        return Verdict::of("Minimum days played check", session.daysPlayed >= minimum);
-    if (item == "supplies")
-        return Verdict::of("Minimum supplies check", std::floor(session.supplies) >= minimum * supplyLossMultiplier);
-    if (item == "physicalHealth")
-        return Verdict::of("Physical health check", session.survivor.physicalHealth >= minimum);
-    if (item == "explosivesMinor")
-        return Verdict::of("Minimum C4 check", enoughC4);
-    if (item == "explosivesMajor")
-        return Verdict::of("Minimum TNT check", enoughTnt);
-    if (item == "bomb" || item == "bombs")
-        return enoughC4 ? Verdict{CheckResult::Passed} : Verdict::of("Minimum explosives check", enoughTnt);
-    if (item == "mentalHealth") {
-        const bool passed = session.survivor.mentalHealth >= minimum;
-        ++(passed ? session.stats.mentalHealthSuccess : session.stats.mentalHealthFail);
-        return Verdict::of("Mental health check", passed);
-    }
-    if (const auto skill = skillNamed(item)) {
+    const auto tested = minimumItemNamed(item);
+    if (!tested)
+        return error("HasMin.Item was not recognized = " + item);
+    if (const Skill* skill = std::get_if<Skill>(&*tested)) {
         const bool passed = skillWithGear(session, *skill) >= minimum;
         if (passed)
             ++session.stats.skillSuccess[*skill];
         return Verdict::of(fmt::format("Minimum {} skill check", item), passed);
+    }
+
+    switch (std::get<Minimum>(*tested)) {
+    case Minimum::DaysLeft:
+        return session.daysLeft >= minimum ? Verdict{CheckResult::Passed}
+                                           : Verdict::of("Minimum days left check", false);
+    case Minimum::DaysPlayed: return Verdict::of("Minimum days played check", session.daysPlayed >= minimum);
+    case Minimum::Supplies:
+        return Verdict::of("Minimum supplies check", std::floor(session.supplies) >= minimum * supplyLossMultiplier);
+    case Minimum::PhysicalHealth:
+        return Verdict::of("Physical health check", session.survivor.physicalHealth >= minimum);
+    case Minimum::ExplosivesMinor: return Verdict::of("Minimum C4 check", enoughC4);
+    case Minimum::ExplosivesMajor: return Verdict::of("Minimum TNT check", enoughTnt);
+    case Minimum::Bombs:
+        return enoughC4 ? Verdict{CheckResult::Passed} : Verdict::of("Minimum explosives check", enoughTnt);
+    case Minimum::MentalHealth: {
+        const bool passed = session.survivor.mentalHealth >= minimum;
+        ++(passed ? session.stats.mentalHealthSuccess : session.stats.mentalHealthFail);
+        return Verdict::of("Mental health check", passed);
+    }
     }
     return error("HasMin.Item was not recognized = " + item);
 }
@@ -148,11 +154,12 @@ Checker::Verdict Checker::checkEvent(const std::string& flag, const std::string&
 
 Checker::Verdict Checker::passesCombat(const std::string& item, const std::string& value) {
     presenter_.print("checkEventCondition: Combat condition recognized!  Initiating combat!");
-    if (item != "ByTemplate" && item != "ByDifficulty")
+    const auto kind = fightKindNamed(item);
+    if (!kind)
         return error("PassesCombat recognized, but invalid type provided = " + item);
 
     const FightRequest fight{handOff_, presenter_, data_, play_.exploreAreaID, fightWording};
-    const bool started = item == "ByTemplate" ? fight.byTemplate(value) : fight.byDifficulty(value);
+    const bool started = kind == FightKind::ByTemplate ? fight.byTemplate(value) : fight.byDifficulty(value);
     return {started ? CheckResult::Combat : CheckResult::Failed};
 }
 

@@ -99,6 +99,40 @@ TEST(GameData, FightRowsThatCouldNeverEndAreNamedAndLeftOut) {
     }
 }
 
+// A misspelt word would otherwise be met, and reported, each time the area screen draws its icons.
+TEST(GameData, AConditionWordThatTheGameDoesNotKnowIsAFaultOfItsRow) {
+    const struct {
+        const char* condition;
+        const char* problem; ///< Empty when the row is read.
+    } cases[]{
+        {"<CTyp>CheckEvent</CTyp><CItm>anyFlag</CItm><CVal>true</CVal>", ""},
+        {"<CTyp>HasMinimum</CTyp><CItm>bombs</CItm><CVal>1</CVal>", ""},
+        {"<CTyp>PlaySound</CTyp><CItm>x</CItm><CVal>anything</CVal>", ""},
+        {"<CTyp></CTyp><CItm>x</CItm><CVal>1</CVal>", ""}, // the checker reports a missing part, as it always has
+        {"<CTyp>CheckEvnt</CTyp><CItm>anyFlag</CItm><CVal>true</CVal>",
+         "ConditionToView 1: CTyp is not a kind of condition: CheckEvnt"},
+        {"<CTyp>HasMinimum</CTyp><CItm>luck</CItm><CVal>1</CVal>",
+         "ConditionToView 1: CItm is nothing that HasMinimum can test: luck"},
+        {"<CTyp>ChallengeSkill</CTyp><CItm>supplies</CItm><CVal>1</CVal>",
+         "ConditionToView 1: CItm is not a skill: supplies"},
+        {"<CTyp>PassesCombat</CTyp><CItm>ByLuck</CItm><CVal>1</CVal>",
+         "ConditionToView 1: CItm is not ByTemplate or ByDifficulty: ByLuck"},
+    };
+    for (const auto& [condition, problem] : cases) {
+        const GameData data = loadGameData(
+            readerOf({{"data/EventOption.xml", fmt::format("<EventOption><EID>1</EID><EOID>2</EOID><EONam>Go</EONam>"
+                                                           "<ConditionToView>{}</ConditionToView></EventOption>",
+                                                           condition)}}));
+        std::vector<std::string> aboutTheRow;
+        std::ranges::copy_if(data.problems, std::back_inserter(aboutTheRow),
+                             [](const std::string& line) { return line.starts_with("data/EventOption.xml"); });
+        EXPECT_EQ(aboutTheRow, *problem ? std::vector{fmt::format("data/EventOption.xml, row 1: {}", problem)}
+                                        : std::vector<std::string>{})
+            << condition;
+        EXPECT_EQ(data.eventOptions.size(), *problem ? 0u : 1u) << condition;
+    }
+}
+
 TEST(GameData, AnEventsKindIsANumberButItsLocationIsASpelling) {
     const GameData data = loadGameData(readerOf({{"data/Event.xml", R"(
         <Event>
@@ -139,6 +173,28 @@ TEST(GameData, TheShippedFilesHaveNoFaultAndNoFinding) {
     EXPECT_THAT(data.problems, IsEmpty());
     for (const Finding& finding : validateEvents(data))
         ADD_FAILURE() << finding.message;
+    for (const Finding& finding : validateNamedFlags(data))
+        ADD_FAILURE() << finding.message;
+}
+
+TEST(Validator, AFlagThatTheCodeNamesMustBeNamedByTheData) {
+    GameData data = loadGameData([](std::string_view path) { return platform::readFile(shippedAssets() / path); });
+    // A writer's slip in every row that names it.
+    for (EventOption& option : data.eventOptions)
+        for (ChangeRecord& change : option.ChangeOnSuccess)
+            if (change.item == "foundBicycle")
+                change.item = "foundBicycel";
+    for (Item& item : data.items)
+        if (item.Found == "foundBicycle")
+            item.Found = "foundBicycel";
+
+    std::vector<std::string> messages;
+    for (const Finding& finding : validateNamedFlags(data))
+        messages.push_back(finding.message);
+    EXPECT_THAT(messages, testing::Contains(
+                              "Validation error: the city map's vehicles names the flag foundBicycle, which no data "
+                              "file names."));
+    EXPECT_THAT(messages, testing::Contains(HasSubstr("the discoveries names the flag foundBicycle")));
 }
 
 TEST(SessionBuilder, ListsEachFlagOnceWhereItIsFirstNamedAndWritesWhatItCan) {
@@ -172,8 +228,10 @@ TEST(SessionBuilder, ListsEachFlagOnceWhereItIsFirstNamedAndWritesWhatItCan) {
                                             "SessionBuilder: Failure to open file!"}));
     EXPECT_EQ(written["sessionVarsDebug.txt"], "\ncanViewExplore\ncanViewSave\nfoundRadio\ncompleted12\nviewed21\ndoorO"
                                                "pen\nscoreBonusKind\ncompleted13\nviewed13\nhasKey");
-    EXPECT_EQ(written["sessionVarsErrors.txt"],
-              "\nValidation error: Encounter ID#12 COMPLETED and VIEWED flag's are not similar! Was: 12\\21");
+    // Files this small name hardly any of the flags that the code names, and the report says so after the rest.
+    EXPECT_THAT(written["sessionVarsErrors.txt"],
+                testing::StartsWith("\nValidation error: Encounter ID#12 COMPLETED and VIEWED flag's are not similar! "
+                                    "Was: 12\\21\nValidation error: the score names the flag foundBed"));
 }
 
 TEST(SessionBuilder, ListsTheDefaultsInTheOrderOfTheDataAndDrawsOnlyTheTestersNumbers) {

@@ -3,6 +3,7 @@
 // The rows of the nine data files, which docs/content.md describes for writers. A field has the name of its element.
 // An optional text that a row leaves out is empty.
 
+#include "rules/data/condition_words.h"
 #include "rules/value.h"
 
 #include <optional>
@@ -19,11 +20,16 @@ struct ChangeRecord {
     friend bool operator==(const ChangeRecord&, const ChangeRecord&) = default;
 };
 
-/// One test: `{"HasMinimum", "lockpicking", "20"}`.
+/// One test: `{"HasMinimum", "lockpicking", "20"}`. Its kind is parsed as it is made.
 struct ConditionRecord {
-    std::string CTyp;
+    ConditionRecord() = default;
+    ConditionRecord(std::string type, std::string item, std::string value)
+        : CTyp(std::move(type)), CItm(std::move(item)), CVal(std::move(value)), kind(conditionKindNamed(CTyp)) {}
+
+    std::string CTyp; ///< As stored, for messages.
     std::string CItm;
     std::string CVal;
+    std::optional<ConditionKind> kind; ///< Nothing for a word that the game does not know.
 };
 
 using ChangeList = std::vector<ChangeRecord>;

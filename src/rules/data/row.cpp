@@ -42,8 +42,14 @@ std::vector<Row> Row::children(const char* name) const {
 
 ConditionList Row::conditions(const char* name) const {
     ConditionList list;
-    for (const Row& child : children(name))
-        list.push_back({child.optionalText("CTyp"), child.optionalText("CItm"), child.optionalText("CVal")});
+    int number = 0;
+    for (const Row& child : children(name)) {
+        ConditionRecord& condition =
+            list.emplace_back(child.optionalText("CTyp"), child.optionalText("CItm"), child.optionalText("CVal"));
+        ++number;
+        if (const auto fault = conditionWordFault(condition.CTyp, condition.CItm))
+            faults_.push_back(fmt::format("{} {}: {}", name, number, *fault));
+    }
     return list;
 }
 

@@ -24,6 +24,7 @@ public:
     std::vector<Row> children(const char* name) const;
 
     /// A part left out of a condition or a change stays empty: the checker and the changer report it when they meet it.
+    /// A condition's kind or item that the game does not know is a fault of the row.
     ConditionList conditions(const char* name) const;
     ChangeList changes(const char* name, const char* itemName, const char* modifierName) const;
 

@@ -4,6 +4,9 @@
 #include "rules/generator/session_listing.h"
 #include "rules/generator/validator.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace duskhold {
 
 std::vector<std::string> SessionBuilder::createSessionList(Random& random) const {
@@ -19,7 +22,9 @@ std::vector<std::string> SessionBuilder::createSessionList(Random& random) const
 
     std::vector<std::string> mistakes = data.problems;
     std::string report;
-    for (const auto& [message, shown] : validateEvents(data)) {
+    std::vector<Finding> findings = validateEvents(data);
+    std::ranges::move(validateNamedFlags(data), std::back_inserter(findings));
+    for (const auto& [message, shown] : findings) {
         mistakes.push_back(message);
         if (shown != Finding::Shown::InReport)
             printAndPop(message);

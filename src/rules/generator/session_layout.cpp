@@ -34,7 +34,7 @@ public:
     void addTestedFlags(const Encounter& encounter) {
         for (const ConditionList* list : {&encounter.ConditionToView, &encounter.ConditionToSucceed})
             for (const ConditionRecord& condition : *list)
-                if (condition.CTyp == "CheckEvent")
+                if (condition.kind == ConditionKind::CheckEvent)
                     addFlag(condition.CItm);
     }
 

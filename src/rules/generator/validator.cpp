@@ -1,6 +1,8 @@
 #include "rules/generator/validator.h"
 
 #include "rules/data/game_data.h"
+#include "rules/generator/session_layout.h"
+#include "rules/named_flags.h"
 
 #include <fmt/core.h>
 
@@ -11,8 +13,6 @@ namespace duskhold {
 namespace {
 
 using enum Finding::Shown;
-
-constexpr std::string_view conditionKinds[]{"CheckEvent", "HasMinimum", "ChallengeSkill", "PassesCombat", "PlaySound"};
 
 /// The messages about events and about options have different names for the parts of a condition.
 struct ConditionPart {
@@ -101,13 +101,14 @@ private:
     }
 
     void checkEventCondition(const Event& event, const ConditionRecord& condition, const std::string& subject) {
-        if (condition.CTyp == "CheckEvent" && (condition.CItm == event.SEView || condition.CItm == event.SEDone))
+        if (condition.kind == ConditionKind::CheckEvent &&
+            (condition.CItm == event.SEView || condition.CItm == event.SEDone))
             add(subject + " is checking for it's own Viewed/Completed flag!.");
         checkKind(condition, subject);
     }
 
     void checkKind(const ConditionRecord& condition, const std::string& subject) {
-        if (std::ranges::count(conditionKinds, condition.CTyp) == 0)
+        if (!condition.kind)
             add(subject + " has unknown Type, was: " + condition.CTyp);
     }
 
@@ -164,6 +165,18 @@ std::vector<Finding> validateEvents(const GameData& data) {
 bool changesFlag(const Encounter& encounter, std::string_view flag) {
     return std::ranges::count(encounter.ChangeOnSuccess, flag, &ChangeRecord::item) > 0 ||
            std::ranges::count(encounter.ChangeOnFailure, flag, &ChangeRecord::item) > 0;
+}
+
+std::vector<Finding> validateNamedFlags(const GameData& data) {
+    const SessionLayout layout = deriveSessionLayout(data);
+    std::vector<Finding> findings;
+    for (const auto& [flag, namedBy] : flagsNamedByCode())
+        // The day checker keeps this one itself, and a new session always holds it.
+        if (flag != "knowDaysLeft" && std::ranges::count(layout.flags, flag) == 0)
+            findings.push_back(
+                {fmt::format("Validation error: {} names the flag {}, which no data file names.", namedBy, flag),
+                 InReport});
+    return findings;
 }
 
 } // namespace duskhold

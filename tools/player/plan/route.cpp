@@ -51,7 +51,7 @@ private:
         std::vector<std::string> needed = flagsToReach(*choice.event);
         for (const ConditionList* conditions :
              {&choice.event->ConditionToView, &choice.record().ConditionToView, &choice.record().ConditionToSucceed}) {
-            for (const auto& [kind, item, value] : *conditions) {
+            for (const auto& [kind, item, value, parsedKind] : *conditions) {
                 if (kind == "CheckEvent" && value == "true")
                     needed.push_back(item);
                 else if (const auto skill = skillNamed(item); skill && kind == "HasMinimum")
