@@ -37,12 +37,22 @@ def stain(s, radius, colour=BLOOD):
 
 @prop
 def drag_marks(s, length, bend=0, colour=BLOOD):
-    """The smear of something dragged away along +z."""
-    stain(s, 0.5, colour)
+    """The smear of something dragged away along +z: one track or two, fading or broken, with a hand print or not."""
+    stain(s, s.rand(0.35, 0.65), colour)
+    tracks = s.pick(((-0.16, 0.14), (-0.16, 0.14), (0,), (-0.22, 0.02, 0.2)))
+    width, fade, gaps = s.rand(0.14, 0.24), s.rand(0.5, 0.9), s.rand(0, 0.3)
     for t in np.linspace(0, 1, int(length * 8)):
-        for side in -0.16, 0.14:
-            x = bend * t * t + side + s.rand(-0.04, 0.04)
-            s.patch(s.blob(x, t * length, 0.19 - t * 0.14, 0.24, 10, 0.7), 0.008, colour)
+        if t > 0.2 and s.rand() < gaps * t:
+            continue
+        for side in tracks:
+            x = bend * t * t + side * (1 + 0.3 * t) + s.rand(-0.04, 0.04)
+            s.patch(s.blob(x, t * length, width * (1 - t * fade) + 0.03, 0.24, 10, 0.7), 0.008, colour)
+    if s.chance(0.4):
+        z = s.rand(0.3, 0.7) * length
+        x = bend * (z / length) ** 2 + s.pick((-0.45, 0.45))
+        s.patch(s.blob(x, z, 0.07, 0.09, 8, 0.3), 0.009, colour)
+        for finger in np.linspace(-0.05, 0.05, 4):
+            s.patch(s.blob(x + finger, z + 0.12, 0.015, 0.04, 6, 0.2), 0.009, colour)
 
 
 @prop

@@ -120,18 +120,54 @@ def skull(s, jaw=None):
                 s.poly(s.blob(0, 0, 0.024, 0.02, 8, 0.3), 0.001, SOCKET)
 
 
+def _long_bone(s, start, end, thick=0.025):
+    """An arm or a leg bone, knobbed at both ends."""
+    start, end = np.array(start, float), np.array(end, float)
+    s.rod(
+        [start, start + (end - start) * 0.1, end - (end - start) * 0.1, end],
+        [thick * 1.8, thick, thick, thick * 1.8],
+        BONE,
+    )
+
+
 @prop
 def bones(s):
-    """What is left of someone who was caught."""
-    stain(s, 0.7, "3a1612")
-    skull(s, at=(-0.55, 0, 0), yaw=s.rand(-30, 30), roll=s.rand(-20, 20), scale=1.2)
-    s.rod([(-0.45, 0.04, 0), (0.3, 0.04, 0.03)], 0.025, BONE)
-    for x in np.linspace(-0.33, 0.03, 5):
+    """What is left of someone who was caught: curled up, sprawled or pulled apart, and never twice the same."""
+    pose = s.pick(("curled", "sprawled", "scattered"))
+    stain(s, s.rand(0.5, 0.85), s.pick(("3a1612", "2c140e", "40201a")))
+    bend = {"curled": s.rand(0.5, 0.9), "sprawled": s.rand(-0.15, 0.15), "scattered": s.rand(-0.3, 0.3)}[pose]
+    spine = [(-0.42 + 0.75 * u, 0.04, bend * 0.6 * (u - 0.5) ** 2) for u in np.linspace(0, 1, 6)]
+    skull(s, at=(-0.55, 0, bend * 0.15), yaw=s.rand(-40, 40), roll=s.rand(-30, 30) - 90 * s.chance(0.3), scale=1.2)
+    if pose != "scattered":
+        s.rod(spine, 0.025, BONE)
+        for x, _, z in spine[1:-2]:
+            for side in -1, 1:
+                if s.chance(0.85):
+                    s.rod(
+                        [(x, 0.03, z), (x, 0.08, z + side * 0.17), (x + 0.04, 0.2 * s.rand(0.5, 1.1), z + side * 0.14)],
+                        0.018,
+                        BONE,
+                    )
+        hip = np.array(spine[-1])
+        reach = 0.55 if pose == "sprawled" else 0.3
         for side in -1, 1:
-            s.rod([(x, 0.03, 0), (x, 0.08, side * 0.17), (x + 0.04, 0.22, side * 0.14)], 0.018, BONE)
-    for _ in range(5):
-        with s.at(s.rand(0, 1), 0.03, s.rand(-0.5, 0.5), s.rand(0, 180)):
-            s.rod([(x, 0, 0) for x in (-0.22, -0.16, 0.16, 0.22)], [0.045, 0.022, 0.022, 0.045], BONE)
+            knee = hip + (0.42, 0, side * s.rand(0.05, reach))
+            _long_bone(s, hip, knee)
+            _long_bone(
+                s,
+                knee,
+                knee + (s.rand(0.2, 0.4) if pose == "sprawled" else -0.25, 0.02, side * s.rand(0.05, 0.3)),
+                0.02,
+            )
+            shoulder = np.array(spine[1]) + (0, 0, side * 0.15)
+            elbow = shoulder + (s.rand(-0.3, 0.2), 0.01, side * s.rand(0.15, reach))
+            _long_bone(s, shoulder, elbow, 0.02)
+            _long_bone(s, elbow, elbow + (s.rand(-0.3, 0.1), 0, side * s.rand(0, 0.25)), 0.016)
+    for _ in range(s.pick((3, 5, 8)) if pose == "scattered" else 2):
+        with s.at(s.rand(-0.4, 1.1), 0.03, s.rand(-0.6, 0.6), s.rand(0, 180)):
+            _long_bone(s, (-0.22, 0, 0), (0.22, 0, 0))
+    if s.chance(0.5):
+        s.patch(s.blob(s.rand(-0.1, 0.3), 0, s.rand(0.2, 0.35), s.rand(0.15, 0.3), 9, 0.5), 0.012, s.pick(CLOTHES))
 
 
 @prop

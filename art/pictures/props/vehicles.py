@@ -17,11 +17,23 @@ def wheel(s, radius=0.36):
         s.lathe([(0.2, -0.42), (0.55, -0.33), (0.55, 0.33), (0.2, 0.42)], "7c8484")
 
 
-def _car_side(s, colour, side):
-    for foot, top in (-1, -0.38), (0.35, 0.38), (1.65, 1.05), (1.5, 1):
+# The body behind the front seats, by kind: where the rear pillar stands and meets the roof, and how the boot falls.
+BODIES = {
+    "saloon": {"pillar": (1.65, 1.05), "roof_end": 1.1, "tail": [(1.6, 0.98), (2.2, 0.9), (2.25, 0.35)]},
+    "hatchback": {"pillar": (2.15, 1.3), "roof_end": 1.35, "tail": [(1.9, 0.98), (2.18, 0.94), (2.22, 0.35)]},
+    "estate": {"pillar": (2.15, 2.0), "roof_end": 2.05, "tail": [(2.1, 0.98), (2.22, 0.94), (2.25, 0.35)]},
+}
+
+
+def _car_side(s, colour, side, body, flat):
+    rear_foot, rear_top = body["pillar"]
+    for foot, top in (-1, -0.38), (0.35, 0.38), (rear_foot, rear_top), (rear_foot - 0.15, rear_top - 0.05):
         s.rod([(foot, 0.93, 0.8 * side), (top, 1.45, 0.63 * side)], 0.055, colour)
     for x in -1.4, 1.35:
-        wheel(s, at=(x, 0.34, 0.8 * side))
+        if (x, side) == flat:
+            wheel(s, at=(x, 0.24, 0.8 * side), scale=(1, 0.72, 1))
+        else:
+            wheel(s, at=(x, 0.34, 0.8 * side))
     for x in -0.85, 0.35:
         s.box(x, 0.35, 0.9 * side - 0.01, 0.025, 0.52, 0.02, "101214")
     s.box(-2.28, 0.58, 0.58 * side - 0.17, 0.1, 0.15, 0.34, "d8dccb")
@@ -33,28 +45,40 @@ def _car_side(s, colour, side):
 
 
 @prop
-def car(s, colour=None):
-    """An abandoned saloon, its windscreen broken and perhaps its bonnet sprung."""
+def car(s, colour=None, body=None):
+    """An abandoned car: a saloon, a hatchback or an estate, its windscreen broken and perhaps its bonnet sprung,
+    a tyre gone flat or a door left open by whoever ran."""
     colour = colour or s.pick(CAR_PAINTS)
-    profile = [(-2.2, 0.3), (-2.25, 0.62), (-2.1, 0.82), (-1, 0.96), (1.6, 0.98), (2.2, 0.9), (2.25, 0.35)]
+    body = BODIES[body or s.pick(tuple(BODIES))]
+    flat = (s.pick((-1.4, 1.35)), s.pick((-1, 1))) if s.chance(0.35) else None
+    profile = [(-2.2, 0.3), (-2.25, 0.62), (-2.1, 0.82), (-1, 0.96), *body["tail"]]
     profile += arc(1.35, 0.3, 0.46, 0, 180, 7) + arc(-1.4, 0.3, 0.46, 0, 180, 7)
     sections = (-0.9, 0.97), (-0.75, 1), (0.75, 1), (0.9, 0.97)
-    s.loft([[(x * k, 0.55 + (y - 0.55) * k**5, z) for x, y in profile] for z, k in sections], colour)
-    s.box(-2, 0.2, -0.7, 4, 0.55, 1.4, VOID)
-    s.box(-0.7, 0.95, -0.7, 2.2, 0.04, 1.4, VOID)
-    s.box(-2.27, 0.54, -0.35, 0.1, 0.19, 0.7, VOID)
-    s.box(-0.4, 1.43, -0.66, 1.5, 0.05, 1.32, colour)
-    shard = [(0, -0.75), (1, -0.62), (1, 0.2), (0.42, -0.15), (0.58, 0.3), (0, 0.75)]
-    s.face([(-1 + 0.6 * up, 0.96 + 0.48 * up, z) for up, z in shard], GLASS)
-    for side in -1, 1:
-        _car_side(s, colour, side)
-    with s.at(-1, 0.98, 0, roll=s.pick((6, 6, -s.rand(5, 38)))):
-        s.box(-1.1, 0, -0.72, 1.1, 0.03, 1.44, colour)
+    with s.at(roll=flat[1] * 2.5 if flat else 0):
+        s.loft([[(x * k, 0.55 + (y - 0.55) * k**5, z) for x, y in profile] for z, k in sections], colour)
+        s.box(-2, 0.2, -0.7, 4, 0.55, 1.4, VOID)
+        s.box(-0.7, 0.95, -0.7, 2.2, 0.04, 1.4, VOID)
+        s.box(-2.27, 0.54, -0.35, 0.1, 0.19, 0.7, VOID)
+        s.box(-0.4, 1.43, -0.66, body["roof_end"] + 0.4, 0.05, 1.32, colour)
+        shard = [(0, -0.75), (1, -0.62), (1, 0.2), (0.42, -0.15), (0.58, 0.3), (0, 0.75)]
+        s.face([(-1 + 0.6 * up, 0.96 + 0.48 * up, z) for up, z in shard], GLASS)
+        for side in -1, 1:
+            _car_side(s, colour, side, body, flat)
+        with s.at(-1, 0.98, 0, roll=s.pick((6, 6, -s.rand(5, 38)))):
+            s.box(-1.1, 0, -0.72, 1.1, 0.03, 1.44, colour)
+        if s.chance(0.3):
+            side = s.pick((-1, 1))
+            with s.at(-0.85, 0.35, 0.9 * side, yaw=side * s.rand(30, 70)):
+                s.box(0, 0, -0.03, 1.15, 0.6, 0.06, colour)
+                s.box(0, 0.6, -0.02, 1.1, 0.45, 0.03, GLASS)
+        if s.chance(0.25):
+            for x in np.linspace(-0.3, body["roof_end"] - 0.2, 3):
+                s.box(x, 1.48, -0.5, 0.5, s.rand(0.2, 0.35), s.rand(0.5, 0.9), s.pick(("5c4c3c", "3c5c64", "7a4a30")))
 
 
 @prop
 def police_car(s, flashing=False):
-    car(s, "30383e")
+    car(s, "30383e", "saloon")
     for side in -1, 1:
         with s.at(yaw=90 + 90 * side):
             s.rect(-0.85, 0.38, 1.7, 0.5, -0.915, "c0c4b8")
