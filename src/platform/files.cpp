@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace duskhold::platform {
@@ -24,12 +26,49 @@ fs::path draftOf(fs::path file) {
     return file += ".tmp";
 }
 
-std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    if (!file)
-        return lastError();
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
-    if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0)
+/// Closes the descriptor it holds.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0)
+            close(fd);
+    }
+};
+
+/// Makes the draft anew, so that no link and no other file's bytes can be behind it. A plain file that an interrupted
+/// save left there is cleared away first; anything else in its place fails the save.
+int createDraft(const fs::path& path) {
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    constexpr mode_t readableByAll = 0666; // Less the umask, as any new file.
+    const int fd = open(path.c_str(), flags, readableByAll);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || unlink(path.c_str()) != 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return open(path.c_str(), flags, readableByAll);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Whether the draft was made is told apart from the error, since a draft that is not ours must be left alone.
+std::error_code writeToDisk(const fs::path& path, std::string_view bytes, bool& made) {
+    const Descriptor file{createDraft(path)};
+    made = file.fd >= 0;
+    if (!made || !writeAll(file.fd, bytes) || fsync(file.fd) != 0)
         return lastError();
     return {};
 }
@@ -55,14 +94,57 @@ std::optional<std::string> readFile(const fs::path& path) {
     return bytes;
 }
 
+Document readDocument(const fs::path& path, std::uintmax_t limit) {
+    using enum Document::Problem;
+    const auto failed = [](Document::Problem problem, std::error_code error = {}) {
+        return Document{.problem = problem, .error = error};
+    };
+    const auto refusal = [&](const struct stat& found) -> std::optional<Document> {
+        if (!S_ISREG(found.st_mode))
+            return failed(NotAFile);
+        if (static_cast<std::uintmax_t>(found.st_size) > limit)
+            return failed(TooLarge);
+        return std::nullopt;
+    };
+
+    // Looked at before it is opened, since opening a pipe or a device may wait, or do something of its own.
+    struct stat found {};
+    if (stat(path.c_str(), &found) != 0)
+        return failed(errno == ENOENT ? Missing : Unreadable, lastError());
+    if (auto refused = refusal(found))
+        return *refused;
+    const Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0)
+        return failed(errno == ENOENT ? Missing : Unreadable, lastError());
+    if (fstat(file.fd, &found) != 0)
+        return failed(Unreadable, lastError());
+    if (auto refused = refusal(found)) // Something else may have taken its place meanwhile.
+        return *refused;
+
+    // A file that grows while it is read is cut off one byte past the limit, and refused.
+    Document document;
+    std::array<char, 16 * 1024> block;
+    while (document.bytes.size() <= limit) {
+        const std::size_t wanted = std::min<std::uintmax_t>(block.size(), limit + 1 - document.bytes.size());
+        const ssize_t count = read(file.fd, block.data(), wanted);
+        if (count == 0)
+            return document;
+        if (count < 0 && errno != EINTR)
+            return failed(Unreadable, lastError());
+        document.bytes.append(block.data(), count < 0 ? 0 : static_cast<std::size_t>(count));
+    }
+    return failed(TooLarge);
+}
+
 std::error_code writeFile(const fs::path& file, std::string_view bytes) {
     const fs::path draft = draftOf(file);
-    std::error_code error = writeToDisk(draft, bytes);
+    bool made = false;
+    std::error_code error = writeToDisk(draft, bytes, made);
     if (!error)
         fs::rename(draft, file, error);
-    if (error)
+    if (error && made)
         unlink(draft.c_str());
-    else
+    else if (!error)
         flushFolder(file.parent_path());
     return error;
 }
@@ -72,6 +154,20 @@ std::error_code removeFile(const fs::path& file) {
     fs::remove(draftOf(file), error);
     if (!error)
         fs::remove(file, error);
+    return error;
+}
+
+std::error_code renameToNewName(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastError();
+    // A file system that cannot promise it. One thread renames, so looking first is as good.
+    struct stat found {};
+    if (lstat(to.c_str(), &found) == 0)
+        return std::make_error_code(std::errc::file_exists);
+    std::error_code error;
+    fs::rename(from, to, error);
     return error;
 }
 

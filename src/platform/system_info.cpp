@@ -45,7 +45,7 @@ std::size_t memoryInUse() {
 }
 
 std::string deviceId(const std::filesystem::path& documents) {
-    std::string id = readFile(documents / deviceIdFile).value_or("");
+    std::string id = readDocument(documents / deviceIdFile, deviceIdLength).bytes;
     if (id.size() == deviceIdLength && id.find_first_not_of("0123456789abcdef") == id.npos)
         return id;
 

@@ -22,5 +22,36 @@ TEST(Files, KeepEveryByteAndLeaveNothingElseBehind) {
     EXPECT_THAT(listFolder(folder / "missing"), testing::IsEmpty());
 }
 
+TEST(Files, MakeTheirDraftAnewAndNeverFollowALinkInItsPlace) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path draft = folder / "slot.json.tmp", elsewhere = folder / "elsewhere";
+    ASSERT_FALSE(writeFile(elsewhere, "precious"));
+
+    ASSERT_FALSE(writeFile(draft, "left by a save that was cut short"));
+    EXPECT_FALSE(writeFile(folder / "slot.json", "new"));
+    EXPECT_EQ(readFile(folder / "slot.json"), "new");
+
+    fs::create_symlink(elsewhere, draft);
+    EXPECT_EQ(writeFile(folder / "slot.json", "newer"), std::errc::file_exists);
+    EXPECT_EQ(readFile(folder / "slot.json"), "new");
+    EXPECT_EQ(readFile(elsewhere), "precious");
+    EXPECT_TRUE(fs::is_symlink(draft));
+}
+
+TEST(Files, ReadAsDocumentsOnlyRegularFilesUpToTheLimit) {
+    using enum Document::Problem;
+    const TemporaryFolder folder;
+    ASSERT_FALSE(writeFile(folder / "ten", "0123456789"));
+    std::filesystem::create_symlink(folder / "ten", folder / "link");
+
+    EXPECT_EQ(readDocument(folder / "ten", 10).bytes, "0123456789");
+    EXPECT_EQ(readDocument(folder / "link", 10).bytes, "0123456789");
+    EXPECT_EQ(readDocument(folder / "ten", 9).problem, TooLarge);
+    EXPECT_EQ(readDocument(folder / "missing", 10).problem, Missing);
+    EXPECT_EQ(readDocument(folder.path(), 10).problem, NotAFile);
+    EXPECT_EQ(readDocument("/dev/zero", 10).problem, NotAFile);
+}
+
 } // namespace
 } // namespace duskhold::platform
