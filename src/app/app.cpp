@@ -76,7 +76,7 @@ struct App::Modules {
     GamePresenter presenter{debugger, settings, engine, transitions};
     LoadSave loadsave{options.documents, printAndPop, debugPrint};
     Rules rules{loadGameData(assetReaderOf(options.assets)), random, presenter};
-    SaveSlots saveSlots{loadsave};
+    SaveSlots saveSlots{loadsave, rules.sessionManager.layout()};
     ScreenShaker shaker{engine.stage(), random};
 
     // The console needs every module, so it is made last, below; its step keeps its place in the log.

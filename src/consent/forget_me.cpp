@@ -71,7 +71,9 @@ bool ForgetMe::eraseFiles() const {
     bool allGone = true;
     const auto erase = [&](std::string_view fileName) {
         allGone &= loadsave_.deleteTable(fileName);
-        allGone &= loadsave_.deleteTable(LoadSave::damagedName(fileName));
+        // The player asked for everything to go, so the damaged copies that the game otherwise never deletes go too.
+        for (const std::string& copy : loadsave_.damagedCopies(fileName))
+            allGone &= loadsave_.deleteTable(copy);
     };
     for (int slot = 1; slot <= slotCount; ++slot)
         erase(slotFileName(slot));

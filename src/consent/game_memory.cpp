@@ -36,11 +36,25 @@ std::string textForm(const json& value) {
     return value.is_null() ? "nil" : value.dump();
 }
 
+/// The stored record, or nothing. A file that holds no record, or cannot be read, is first kept as a damaged copy, as
+/// a slot's is, since the defaults are about to take its place.
+json readOrSetAside(const LoadSave& loadsave, const Log& log) {
+    StoredRecord stored = loadsave.read(fileName);
+    if (stored.state == StoredRecord::State::Found && stored.record.is_object())
+        return std::move(stored.record);
+    if (stored.state != StoredRecord::State::Missing) {
+        const auto moved = loadsave.moveAside(fileName);
+        log(moved.error ? fmt::format(".. game memory could not be read, nor set aside: {}", moved.error.message())
+                        : fmt::format(".. game memory could not be read; it is kept as {}", moved.copy));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 GameMemory::GameMemory(const LoadSave& loadsave, Log printToConsole)
     : loadsave_(loadsave), log_(std::move(printToConsole)),
-      record_(std::make_unique<json>(loadsave.loadTable(fileName).value_or(nullptr))) {
+      record_(std::make_unique<json>(readOrSetAside(loadsave, log_))) {
     json defaults = unanswered(MaturityLevel::Children);
     defaults[key::configVersion] = 0;
 

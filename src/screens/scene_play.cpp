@@ -21,6 +21,12 @@ constexpr auto txtDeleteGameMessage = "It seems hopeless; you can't escape.  Do 
                                       "Your game will be permanently deleted.";
 constexpr auto txtDeleteGameYes = "Give up";
 constexpr auto txtDeleteGameNo = "Not yet!";
+constexpr auto txtReplaceByTestersMessage = "The testers' survivor takes slot 3, and whoever is kept there now will be "
+                                            "permanently deleted.  Do you want to give up on them?";
+
+constexpr auto txtTroubleTitle = "A save could not be read";
+constexpr auto txtTroublesTitle = "Some saves could not be read";
+constexpr auto txtTroubleButton = "Okay";
 
 constexpr auto txtSkipOffer =
     "You have seen one way this ends, so you may skip the first weeks and start as someone who:\n\n"
@@ -54,25 +60,64 @@ void ScenePlay::onShow() {
         game.transitions.shortTransition.time = 50ms;
     }
     addCornerButtons("scene_splash");
+    showTroubleNotices();
 }
 
 void ScenePlay::loadRow(int slot) {
-    const auto& record = game.rules.sessionManager.session = game.saveSlots.load(slot);
+    showRow(slot, game.saveSlots.read(slot));
+}
+
+void ScenePlay::showRow(int slot, const SlotContents& contents) {
+    game.rules.sessionManager.session = contents.session;
+    std::function<void()> action = [this, slot] { choose(slot); };
+    if (contents.state == SlotContents::State::Unreadable)
+        action = [this, slot] {
+            loadRow(slot);
+            showTroubleNotices();
+        };
     const Metrics& metrics = game.engine.metrics;
     const Box box{metrics.actualXStart + leftMargin, metrics.actualYStart + (slot - 1) * metrics.yCoord33Actual,
                   metrics.screenWidthSafe - leftMargin - roomForCornerButtons, metrics.yCoord33Actual};
-    rows_.at(slot - 1) = view->add<SlotRow>(game.gui, record,
-                                            SlotRowOptions{.slot = slot,
-                                                           .box = box,
-                                                           .onAction = [this, slot] { choose(slot); },
-                                                           .onDelete = [this, slot] { confirmDeletion(slot); }});
+    rows_.at(slot - 1) = view->add<SlotRow>(
+        game.gui, contents,
+        SlotRowOptions{.slot = slot, .box = box, .onAction = std::move(action), .onDelete = [this, slot] {
+                           confirmDeletion(slot);
+                       }});
+    if (std::string notice = troubleNotice(slot, contents); !notice.empty())
+        troubleNotices_.push_back(std::move(notice));
+}
+
+void ScenePlay::showTroubleNotices() {
+    if (troubleNotices_.empty())
+        return;
+    std::string caption;
+    for (const std::string& notice : troubleNotices_) {
+        game.debugger.printToConsole("scene_play: " + notice); // In every build, for a report of what was found.
+        caption += (caption.empty() ? "" : "\n\n") + notice;
+    }
+    game.gui.Confirm({.title = troubleNotices_.size() == 1 ? txtTroubleTitle : txtTroublesTitle,
+                      .caption = std::move(caption),
+                      .buttons = {txtTroubleButton},
+                      .width = 0.7,
+                      .bodyAlign = Align::Left});
+    troubleNotices_.clear();
 }
 
 void ScenePlay::addTestCharacterButton() {
+    // Slot 3 is the testers' survivor's, but whoever is there is not given up without being asked.
     const auto start = [this] {
-        game.rules.sessionManager.generateDebugSession();
-        game.saveSession();
-        enterGame("scene_home", game.transitions.shortTransition);
+        using enum SlotContents::State;
+        const SlotContents::State inSlot = game.saveSlots.read(3).state;
+        if (inSlot == Empty || inSlot == Damaged)
+            return startTestCharacter();
+        game.gui.Confirm({.title = txtDeleteGameTitle,
+                          .caption = txtReplaceByTestersMessage,
+                          .buttons = {txtDeleteGameYes, txtDeleteGameNo},
+                          .width = 0.5,
+                          .onRelease = view->guard([this](int button) {
+                              if (button == 1)
+                                  startTestCharacter();
+                          })});
     };
     const Box screen = game.engine.metrics.actualArea();
     view->add<Button>(
@@ -81,9 +126,21 @@ void ScenePlay::addTestCharacterButton() {
         ->align(anchor::bottomRight, {screen.right(), screen.bottom()});
 }
 
+void ScenePlay::startTestCharacter() {
+    game.rules.sessionManager.generateDebugSession();
+    game.saveSession();
+    enterGame("scene_home", game.transitions.shortTransition);
+}
+
 void ScenePlay::choose(int slot) {
     game.slot = slot;
-    std::optional<SessionRecord> record = game.saveSlots.load(slot);
+    SlotContents contents = game.saveSlots.read(slot);
+    // What could not be read since the row was drawn is shown, and is not taken for an empty slot.
+    if (contents.state == SlotContents::State::Damaged || contents.state == SlotContents::State::Unreadable) {
+        showRow(slot, contents);
+        return showTroubleNotices();
+    }
+    std::optional<SessionRecord> record = std::move(contents.session);
     const SlotKind kind = kindOf(record);
     if (record)
         game.rules.sessionManager.session = std::move(record);

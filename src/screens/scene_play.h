@@ -3,6 +3,7 @@
 #include "rules/session.h"
 #include "screens/screen.h"
 #include "screens/slots/slot_row.h"
+#include "shell/storage/save_slots.h"
 
 namespace duskhold {
 
@@ -15,7 +16,11 @@ private:
     void onShow() override;
 
     void loadRow(int slot);
+    void showRow(int slot, const SlotContents& contents);
+    /// Tells the player of the saves that could not be read since this was last called.
+    void showTroubleNotices();
     void addTestCharacterButton();
+    void startTestCharacter();
 
     void choose(int slot);
     void promptForAcceleration();
@@ -26,6 +31,7 @@ private:
     void deleteSaveSlot(int slot);
 
     std::array<Owned<SlotRow>, slotCount> rows_;
+    std::vector<std::string> troubleNotices_;
 };
 
 } // namespace duskhold

@@ -13,8 +13,9 @@ using testing::HasSubstr;
 struct ForgetMeTest : ConsentFixture {
     void SetUp() override {
         write("memory.json", consentingAdult);
-        for (const char* file : {"kelvo_game1.json", "kelvo_game2.json.damaged", "kelvo_game3.json",
-                                 "kelvo_game3.json.tmp", "TobrimwellWasHere.json", "achievements.json"})
+        for (const char* file :
+             {"kelvo_game1.json", "kelvo_game2.json.damaged", "kelvo_game2.json.damaged-2", "kelvo_game3.json",
+              "kelvo_game3.json.tmp", "TobrimwellWasHere.json", "achievements.json"})
             write(file, "[]");
     }
 

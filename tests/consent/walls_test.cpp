@@ -4,6 +4,8 @@
 #include "consent_fixture.h"
 #include "engine/display/shapes.h"
 
+#include <sys/stat.h>
+
 namespace duskhold {
 namespace {
 
@@ -108,6 +110,24 @@ TEST_F(Walls, AnOldRecordGainsItsMissingKeysButNoStorageAnswer) {
     EXPECT_EQ(memory(), json::parse(R"({"_serverConfigVersion": 0, "fromALaterVersion": [1], "_gameCenterMemory": false,
         "_hasUserAlreadyOpttedIn": false, "_hasUserAlreadyAgeChecked": false, "_maturityLevel": "children"})"));
     EXPECT_THAT(logged, HasSubstr(".. _gameCenterMemory was missing! Adding it!"));
+}
+
+TEST_F(Walls, ARecordThatCannotBeReadIsKeptAsACopyBeforeTheDefaultsReplaceIt) {
+    const std::vector<std::string> unreadable{"{\"_hasUserAlreadyOpttedIn\": tr", "[true]"};
+    for (const std::string& text : unreadable) {
+        write("memory.json", text);
+        launch();
+        EXPECT_TRUE(game().walls.isOptInRequired());
+    }
+    std::filesystem::remove(documents / "memory.json");
+    mkfifo((documents / "memory.json").c_str(), 0644);
+    launch();
+
+    EXPECT_EQ(memory()["_maturityLevel"], "children");
+    EXPECT_EQ(platform::readFile(documents / "memory.json.damaged"), unreadable[0]);
+    EXPECT_EQ(platform::readFile(documents / "memory.json.damaged-2"), unreadable[1]);
+    EXPECT_TRUE(std::filesystem::is_fifo(documents / "memory.json.damaged-3"));
+    EXPECT_THAT(logged, HasSubstr(".. game memory could not be read; it is kept as memory.json.damaged-3"));
 }
 
 TEST_F(Walls, AValueOfTheWrongTypeIsKeptButIsNeverConsent) {

@@ -42,12 +42,17 @@ TEST_F(LoadSaveTest, SavesLoadsAndDeletesWithoutADialog) {
     EXPECT_THAT(dialogs, IsEmpty());
 }
 
-TEST_F(LoadSaveTest, AFileThatIsNotJsonGivesNothingAndCanBeMovedAside) {
-    ASSERT_FALSE(platform::writeFile(loadsave.documents() / "slot.json", R"({"daysPlayed": 3, "ev)"));
-    EXPECT_FALSE(loadsave.loadTable("slot.json"));
-    EXPECT_TRUE(loadsave.moveAside("slot.json"));
-    EXPECT_TRUE(loadsave.moveAside("slot.json"));
-    EXPECT_THAT(files(), ElementsAre("slot.json.damaged"));
+TEST_F(LoadSaveTest, AFileThatIsNotJsonGivesNothingAndIsMovedAsideUnderANewNameEachTime) {
+    for (const char* copy : {"slot.json.damaged", "slot.json.damaged-2"}) {
+        ASSERT_FALSE(platform::writeFile(loadsave.documents() / "slot.json", R"({"daysPlayed": 3, "ev)"));
+        EXPECT_EQ(loadsave.read("slot.json").state, StoredRecord::State::Damaged);
+        EXPECT_FALSE(loadsave.loadTable("slot.json"));
+        const LoadSave::MovedAside moved = loadsave.moveAside("slot.json");
+        EXPECT_EQ(moved.copy, copy);
+        EXPECT_FALSE(moved.error);
+    }
+    EXPECT_THAT(files(), ElementsAre("slot.json.damaged", "slot.json.damaged-2"));
+    EXPECT_THAT(loadsave.damagedCopies("slot.json"), ElementsAre("slot.json.damaged", "slot.json.damaged-2"));
     EXPECT_THAT(dialogs, IsEmpty());
 }
 

@@ -6,11 +6,10 @@
 #include "support/environment.h"
 #include "support/file_size_limit.h"
 #include "support/game_fixture.h"
+#include "support/held_to_permissions.h"
 #include "support/kill.h"
 
 #include <fmt/core.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 
 namespace duskhold {
 namespace {
@@ -22,21 +21,13 @@ class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
         fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
-        syscall(SYS_capget, &header_, usual_.data());
-        auto humble = usual_;
-        humble[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, humble.data());
     }
 
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &header_, usual_.data());
-        fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
-    }
+    ~ReadOnlyFolder() { fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add); }
 
 private:
     fs::path folder_;
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual_{};
+    HeldToPermissions bound_;
 };
 
 struct Saving : GameFixture {

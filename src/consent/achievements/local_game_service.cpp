@@ -47,21 +47,28 @@ void LocalGameService::answer(vorlane::GameServiceEvent event, bool connected) {
 void LocalGameService::unlock(std::string_view achievementID) {
     const Achievement* achievement = achievementWithID(achievementID);
     auto unlocked = loadUnlocked();
-    if (achievement && unlocked.emplace(achievement->key).second && loadsave_.saveTable(unlocked, fileName))
+    if (achievement && unlocked && unlocked->emplace(achievement->key).second &&
+        loadsave_.saveTable(*unlocked, fileName))
         banners_.show({achievement->iconFile(), txtUnlocked, std::string(achievement->title)});
 }
 
 void LocalGameService::showAchievements() {
-    screen_ = engine_.overlay()->add<AchievementsScreen>(loadUnlocked());
+    screen_ = engine_.overlay()->add<AchievementsScreen>(loadUnlocked().value_or(AchievementsScreen::Keys{}));
 }
 
-AchievementsScreen::Keys LocalGameService::loadUnlocked() const {
-    const auto stored = loadsave_.loadTable(fileName);
-    if (stored && stored->is_array() &&
-        std::all_of(stored->begin(), stored->end(), std::mem_fn(&nlohmann::json::is_string)))
-        return stored->get<AchievementsScreen::Keys>();
+std::optional<AchievementsScreen::Keys> LocalGameService::loadUnlocked() const {
+    using enum StoredRecord::State;
+    const StoredRecord stored = loadsave_.read(fileName);
+    if (stored.state == Missing)
+        return AchievementsScreen::Keys{};
+    // One that cannot be read now may be good, and is not saved over.
+    if (stored.state == Unreadable)
+        return std::nullopt;
+    if (stored.state == Found && stored.record.is_array() &&
+        std::all_of(stored.record.begin(), stored.record.end(), std::mem_fn(&nlohmann::json::is_string)))
+        return stored.record.get<AchievementsScreen::Keys>();
     loadsave_.moveAside(fileName);
-    return {};
+    return AchievementsScreen::Keys{};
 }
 
 } // namespace duskhold

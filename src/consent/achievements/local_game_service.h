@@ -29,7 +29,8 @@ public:
 
 private:
     /// From the file every time, since Forget Me may have removed it.
-    AchievementsScreen::Keys loadUnlocked() const;
+    /// Nothing while the file cannot be read.
+    std::optional<AchievementsScreen::Keys> loadUnlocked() const;
 
     /// Like a store, it never answers within the call that asked.
     void answer(vorlane::GameServiceEvent event, bool connected);

@@ -21,6 +21,9 @@ public:
     /// Replaces the session with the testers' survivor, in slot 3, who has found everything. Does not save.
     void generateDebugSession();
 
+    /// The locations and flags of a new survivor, which follow from the data files.
+    const SessionLayout& layout() const { return layout_; }
+
     /// Empty only on the slot screen, after it has loaded an empty slot or deleted a survivor.
     std::optional<SessionRecord> session;
 

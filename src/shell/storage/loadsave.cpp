@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +13,32 @@ namespace {
 
 constexpr std::string_view txtSaveFailed = "saveTable: !ERROR!: Could not open save file for writing.";
 constexpr std::string_view txtDeleteFailed = "deleteTable: !ERROR!: Could not remove save file.";
-constexpr std::string_view txtMoveFailed = "moveAside: !ERROR!: Could not set a damaged save file aside.";
+
+constexpr std::string_view txtNotAFile = "it is not an ordinary file";
+constexpr std::string_view txtTooLarge = "it is far larger than any save";
+
+/// The first copy keeps the name that copies have always had; later ones are numbered from 2.
+constexpr std::string_view damagedSuffix = ".damaged";
+constexpr int mostCopies = 9999;
+
+std::string copyName(std::string_view fileName, int copy) {
+    return copy == 1 ? fmt::format("{}{}", fileName, damagedSuffix)
+                     : fmt::format("{}{}-{}", fileName, damagedSuffix, copy);
+}
+
+std::optional<int> copyNumber(std::string_view fileName, std::string_view name) {
+    const std::string first = copyName(fileName, 1);
+    if (!name.starts_with(first))
+        return std::nullopt;
+    const std::string_view rest = name.substr(first.size());
+    if (rest.empty())
+        return 1;
+    int copy = 0;
+    const auto [end, error] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), copy);
+    if (rest.front() != '-' || error != std::errc{} || end != rest.data() + rest.size() || copy < 2)
+        return std::nullopt;
+    return copy;
+}
 
 /// Records are copied and written by recursion, so one nested without end would overflow the stack at every start.
 constexpr int maxDepth = 64;
@@ -40,39 +67,59 @@ bool LoadSave::saveTable(const nlohmann::json& record, std::string_view fileName
 }
 
 std::optional<nlohmann::json> LoadSave::loadTable(std::string_view fileName) const {
-    const auto text = platform::readFile(documents_ / fileName);
-    if (!text) {
-        debugPrint_("loadTable: File did not exist for loading");
+    StoredRecord stored = read(fileName);
+    if (stored.state != StoredRecord::State::Found)
         return std::nullopt;
+    return std::make_optional(std::move(stored.record));
+}
+
+StoredRecord LoadSave::read(std::string_view fileName) const {
+    using enum StoredRecord::State;
+    using Problem = platform::Document::Problem;
+    const platform::Document document = platform::readDocument(documents_ / fileName, maximumSaveBytes);
+    switch (document.problem) {
+    case Problem::None: break;
+    case Problem::Missing: debugPrint_("loadTable: File did not exist for loading"); return {};
+    case Problem::NotAFile: return {.state = Unreadable, .reason = std::string(txtNotAFile)};
+    case Problem::TooLarge: return {.state = Unreadable, .reason = std::string(txtTooLarge)};
+    case Problem::Unreadable: return {.state = Unreadable, .reason = document.error.message()};
     }
+
     int deepest = 0;
     const auto measure = [&deepest](int depth, auto&&...) {
         deepest = std::max(deepest, depth);
         return true;
     };
-    auto record = nlohmann::json::parse(*text, measure, /*allow_exceptions=*/false);
+    auto record = nlohmann::json::parse(document.bytes, measure, /*allow_exceptions=*/false);
     if (deepest > maxDepth || record.is_discarded() || record.is_null())
-        return std::nullopt;
-    return std::make_optional(std::move(record));
+        return {.state = Damaged};
+    return {.state = Found, .record = std::move(record)};
 }
 
 bool LoadSave::deleteTable(std::string_view fileName) const {
     return succeeded(platform::removeFile(documents_ / fileName), txtDeleteFailed, fileName, printAndPop_);
 }
 
-bool LoadSave::exists(std::string_view fileName) const {
-    return platform::fileExists(documents_ / fileName);
+LoadSave::MovedAside LoadSave::moveAside(std::string_view fileName) const {
+    for (int copy = 1; copy <= mostCopies; ++copy) {
+        std::string name = copyName(fileName, copy);
+        const std::error_code error = platform::renameToNewName(documents_ / fileName, documents_ / name);
+        if (error != std::errc::file_exists)
+            return {error ? "" : std::move(name), error};
+    }
+    return {"", std::make_error_code(std::errc::file_exists)};
 }
 
-bool LoadSave::moveAside(std::string_view fileName) const {
-    std::error_code error;
-    if (exists(fileName))
-        std::filesystem::rename(documents_ / fileName, documents_ / damagedName(fileName), error);
-    return succeeded(error, txtMoveFailed, fileName, printAndPop_);
-}
-
-std::string LoadSave::damagedName(std::string_view fileName) {
-    return std::string(fileName) + ".damaged";
+std::vector<std::string> LoadSave::damagedCopies(std::string_view fileName) const {
+    std::vector<std::pair<int, std::string>> found;
+    for (std::string& name : platform::listFolder(documents_))
+        if (const auto copy = copyNumber(fileName, name))
+            found.emplace_back(*copy, std::move(name));
+    std::ranges::sort(found);
+    std::vector<std::string> names;
+    for (auto& [copy, name] : found)
+        names.push_back(std::move(name));
+    return names;
 }
 
 } // namespace duskhold

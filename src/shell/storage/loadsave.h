@@ -2,14 +2,35 @@
 
 #include "base/log.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace duskhold {
+
+/// Some 30 times the largest record: the testers' survivor, who holds every flag of the game set, takes 31 KB. A file
+/// past it is no record of ours, and is refused before it is read.
+inline constexpr std::uintmax_t maximumSaveBytes = 1024 * 1024;
+
+/// What reading a stored record found.
+struct StoredRecord {
+    enum class State {
+        Missing,    ///< Nothing was ever saved under the name.
+        Unreadable, ///< Something is there, but it could not be read, or is no file a record could be in.
+        Damaged,    ///< It was read, and is no JSON record.
+        Found,
+    };
+
+    State state = State::Missing;
+    nlohmann::json record; ///< Only when found.
+    std::string reason;    ///< Why it could not be read, in words for the player.
+};
 
 /// The store for records that outlive a run: one whole JSON document a file, in the documents folder. Nothing is
 /// cached, and a save either replaces its file or leaves it as it was. File names are plain names without a folder.
@@ -25,19 +46,25 @@ public:
     /// False, after the error dialog, when the record could not be stored.
     bool saveTable(const nlohmann::json& record, std::string_view fileName) const;
 
-    /// Nothing when the file is missing, is not JSON, or is nested far deeper than any record.
+    /// Nothing when the file is missing, cannot be read, is not JSON, or is nested far deeper than any record.
     std::optional<nlohmann::json> loadTable(std::string_view fileName) const;
+
+    /// The record, or why there is none. Reads only regular files of at most `maximumSaveBytes`.
+    StoredRecord read(std::string_view fileName) const;
 
     /// True once the file is gone, also when there was none. False after the error dialog.
     bool deleteTable(std::string_view fileName) const;
 
-    bool exists(std::string_view fileName) const;
+    /// Renames a file that could not be understood to a damaged copy that no other holds, so that the next save
+    /// destroys nothing and no earlier copy is overwritten. The copy's name, or the reason it could not be made.
+    struct MovedAside {
+        std::string copy;
+        std::error_code error;
+    };
+    MovedAside moveAside(std::string_view fileName) const;
 
-    /// Renames a file that could not be understood to its damagedName, so that the next save does not destroy it.
-    /// True also when there is no such file. False after the error dialog.
-    bool moveAside(std::string_view fileName) const;
-
-    static std::string damagedName(std::string_view fileName);
+    /// The damaged copies that `moveAside` made of the file, oldest first.
+    std::vector<std::string> damagedCopies(std::string_view fileName) const;
 
 private:
     std::filesystem::path documents_;

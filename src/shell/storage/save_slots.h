@@ -1,30 +1,54 @@
 #pragma once
 
+#include "rules/generator/session_layout.h"
 #include "rules/session.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace duskhold {
 
 class LoadSave;
 
+/// What a slot's file holds, as the slot screen tells it.
+struct SlotContents {
+    enum class State {
+        Empty,
+        Survivor,
+        Damaged,    ///< Its file held no survivor, and has just been set aside as `copy`.
+        Unreadable, ///< Its file could not be read, or set aside, and is left as it was.
+    };
+
+    State state = State::Empty;
+    std::optional<SessionRecord> session; ///< Only for a survivor.
+    std::filesystem::path file;           ///< The slot's file.
+    std::filesystem::path copy;           ///< Where a damaged file now is.
+    std::string reason;                   ///< Why an unreadable file could not be read.
+};
+
 /// The three files in which survivors are kept.
 class SaveSlots {
 public:
-    explicit SaveSlots(const LoadSave& loadsave) : loadsave_(loadsave) {}
+    /// The layout names the flags that every survivor must hold.
+    SaveSlots(const LoadSave& loadsave, const SessionLayout& layout) : loadsave_(loadsave), layout_(layout) {}
 
-    /// Nothing when the slot is empty. A file that holds no session reads as empty too, but is first moved aside, so
-    /// that the next new game does not destroy what might be rescued.
-    std::optional<SessionRecord> load(int slot) const;
+    /// A file that holds no survivor is set aside as a damaged copy, so that the next new game destroys nothing. One
+    /// that cannot be read is left alone: it may be a good save. A survivor is in the slot of its file, whatever it
+    /// holds itself, with the flags of today's data and its numbers within their ranges.
+    SlotContents read(int slot) const;
+
+    /// Nothing when the slot holds no survivor.
+    std::optional<SessionRecord> load(int slot) const { return read(slot).session; }
 
     /// Into the file that the session's own `slot` names. False after the error dialog.
     bool save(const SessionRecord& session) const;
 
-    /// Empties the slot, and removes its damaged copy if it has one. False after the error dialog.
+    /// Empties the slot. Its damaged copies stay. False after the error dialog.
     bool remove(int slot) const;
 
 private:
     const LoadSave& loadsave_;
+    const SessionLayout& layout_;
 };
 
 } // namespace duskhold

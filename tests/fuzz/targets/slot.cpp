@@ -13,9 +13,10 @@ void duskhold::fuzz(const std::string& input) {
     small.write(slotFileName(1), input);
     const LoadSave loadsave(
         small.documents.path(), [](const std::string&) {}, small.options.log);
-    const auto survivor = SaveSlots(loadsave).load(1);
+    const SessionLayout noFlags;
+    const auto survivor = SaveSlots(loadsave, noFlags).load(1);
     if (!survivor)
-        return require(loadsave.exists(LoadSave::damagedName(slotFileName(1))), "a damaged file is kept");
+        return require(loadsave.damagedCopies(slotFileName(1)).size() == 1, "a damaged file is kept");
 
     small.launch();
     small.enter("scene_play");

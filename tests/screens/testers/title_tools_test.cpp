@@ -1,4 +1,5 @@
 #include "consent/publisher_services.h"
+#include "engine/engine.h"
 #include "support/game_fixture.h"
 
 namespace duskhold {
@@ -21,6 +22,26 @@ TEST_F(TitleTools, DebugModeLeadsPastTheWallsToATestCharacterInSlotThree) {
     driver->press("DEBUG MODE");
     driver->waitForScene("scene_play");
     driver->press("TestCharacter");
+    driver->waitForScene("scene_home");
+    EXPECT_EQ(saved(3), session());
+    EXPECT_TRUE(session().events.isSet("foundKatana"));
+}
+
+TEST_F(TitleTools, TheTestCharacterAsksBeforeItTakesTheSlotOfASurvivor) {
+    newSurvivor().slot = 3;
+    session().survivor.name = "Third";
+    game().saveSession();
+    openTitle();
+    driver->press("DEBUG MODE");
+    driver->waitForScene("scene_play");
+
+    driver->press("TestCharacter");
+    driver->press("Not yet!");
+    EXPECT_EQ(saved(3).value().survivor.name, "Third");
+    EXPECT_EQ(game().engine.scenes().currentName(), "scene_play");
+
+    driver->press("TestCharacter");
+    driver->press("Give up");
     driver->waitForScene("scene_home");
     EXPECT_EQ(saved(3), session());
     EXPECT_TRUE(session().events.isSet("foundKatana"));
