@@ -15,8 +15,10 @@ void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters) {
     for (const SpawnOrder& order : listOfMonsters) {
         if (order.startX && (*order.startX < fight.arena.minStartX() || *order.startX > fight.arena.maxStartX()))
             fight.presenter.print(fmt::format("createMonsters: WARNING: startX {} is out of range", *order.startX));
-        fight.allMonsters.push_back(spawnMonster(order, ++fight.spawnCount, fight.arena, fight.random));
-        fight.monsterGroups.push_back(&fight.allMonsters.back());
+        CombatMonster& monster =
+            fight.allMonsters.emplace_back(spawnMonster(order, ++fight.spawnCount, fight.arena, fight.random));
+        monster.look = chooseLook(monster, fight.monsterGroups, fight.random);
+        fight.monsterGroups.push_back(&monster);
     }
     sortMonstersByDepth(fight);
 }

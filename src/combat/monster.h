@@ -2,6 +2,7 @@
 
 #include "base/geometry.h"
 #include "base/time.h"
+#include "combat/looks.h"
 
 #include <optional>
 
@@ -46,6 +47,7 @@ struct CombatMonster {
     Point position; ///< The left end of its foot line.
     double scale = 0;
     double alpha = 0;
+    Look look;
     Millis nextAttack{};
     TargetType targetType = TargetType::None;
     bool dyingFlag = false;  ///< Killed, and still shaking.

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "combat/engine_step.h"
+#include "combat/looks.h"
 #include "engine/display/image.h"
 #include "engine/engine.h"
 #include "gui/style.h"
@@ -24,8 +25,12 @@ MonsterView::MonsterView(Engine& engine, CombatMonster& theMonster, Random& rand
     const MonsterStats& stats = monster.stats;
     // On a tall screen the monster hangs below its foot line, so that it still ends at the bottom edge when it is near.
     const double barTop = -engine.metrics.actualYStart / 1.4 - ProgressBar::height;
-    image_ = body_->add<Image>(imagePath(monster.row->ImagePath),
+    image_ = body_->add<Image>(imagePath(takeFile(monster.row->ImagePath, monster.look.take)),
                                Box{0, barTop + barOverlap - stats.imgHeight, stats.imgWidth, stats.imgHeight});
+    if (monster.look.mirrored) {
+        image_->x = stats.imgWidth;
+        image_->xScale = -1;
+    }
     bar_ = body_->add<ProgressBar>("EnemyHealth#" + std::to_string(stats.id), barShare * stats.imgWidth);
     bar_->moveTo({(1 - barShare) * stats.imgWidth / 2, barTop});
     showHealth();

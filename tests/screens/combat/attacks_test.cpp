@@ -44,7 +44,7 @@ TEST_F(FightAttacksTest, EveryGunAndEveryMeleeWeaponTakenFromTheBarWinsAFight) {
 TEST_F(FightAttacksTest, MovesTellAShotFromASwing) {
     fight(Dummy);
     const Point middle = monster();
-    const Point edge{driver->look().find("image_monster_simple.png")->box.x, middle.y};
+    const Point edge{monsterBox().x, middle.y};
     struct Case {
         const char* name;
         Point from, to;

@@ -1,9 +1,12 @@
 #include "fight_screen_fixture.h"
 
+#include "combat/looks.h"
 #include "engine/engine.h"
 #include "rules/rules.h"
 
 #include <fmt/core.h>
+
+#include <ranges>
 
 namespace duskhold {
 namespace {
@@ -33,10 +36,13 @@ void FightScreenTest::fight(Template id) {
     driver->press("Survive");
 }
 
-Point FightScreenTest::monster() const {
+Box FightScreenTest::monsterBox() const {
     const Sight sight = driver->look();
-    const Sighting* picture = sight.find(monsterPicture);
-    return picture ? picture->box.center() : throw std::runtime_error("no monster in sight");
+    for (const Sighting& thing : sight.things | std::views::reverse)
+        for (int take = 1; take <= takesOf(monsterPicture); ++take)
+            if (thing.kind == Sighting::Kind::Image && thing.label.ends_with("/" + takeFile(monsterPicture, take)))
+                return thing.box;
+    throw std::runtime_error("no monster in sight");
 }
 
 void FightScreenTest::throwAt(Point aim) {

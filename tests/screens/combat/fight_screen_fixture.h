@@ -30,7 +30,10 @@ protected:
     void fight(Template id);
 
     /// The middle of the nearest monster's picture.
-    Point monster() const;
+    Point monster() const { return monsterBox().center(); }
+
+    /// The frontmost monster's picture, in whichever of its takes it is drawn.
+    Box monsterBox() const;
     void swipe(int moves = 10) { driver->drag(monster() - Point{60, 0}, monster() + Point{60, 0}, moves); }
     void throwAt(Point aim);
 

@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "combat/looks.h"
 #include "platform/files.h"
 #include "rules/rules.h"
 #include "support/game_fixture.h"
@@ -94,7 +95,11 @@ TEST_F(HubTools, TheSandboxSpawnsEveryMonster) {
     for (const char* kind :
          {"Simple", "Fast", "Fat", "Spitter", "Dog", "Armored", "Claw", "Soldier", "Bear", "Tank", "Wisp"}) {
         driver->press(kind);
-        EXPECT_TRUE(driver->sees("image_monster_" + toLower(kind) + ".png")) << kind;
+        const std::string picture = "image_monster_" + toLower(kind) + ".png";
+        bool seen = false;
+        for (int take = 1; take <= takesOf(picture); ++take)
+            seen = seen || driver->sees(takeFile(picture, take));
+        EXPECT_TRUE(seen) << kind;
     }
 }
 

@@ -1,0 +1,88 @@
+#include "combat/looks.h"
+
+#include "base/random.h"
+#include "combat/monster.h"
+#include "rules/data/records.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <tuple>
+#include <vector>
+
+namespace duskhold {
+namespace {
+
+struct Takes {
+    std::string_view picture;
+    int count = 1;
+    bool mirrors = true; ///< False for a picture with lettering, which would read backwards.
+};
+
+constexpr std::array takes{
+    Takes{"image_monster_simple.png", 3},
+    Takes{"image_monster_fast.png", 3},
+    Takes{"image_monster_dog.png", 3},
+    Takes{"image_monster_soldier.png", 3},
+    Takes{"image_monster_armored.png", 2, false},
+};
+
+Takes takesOfKind(std::string_view picture) {
+    const auto kind = std::ranges::find(takes, picture, &Takes::picture);
+    return kind == takes.end() ? Takes{picture} : *kind;
+}
+
+bool isSameKind(const CombatMonster& one, const CombatMonster& other) {
+    return &one != &other && one.row->ImagePath == other.row->ImagePath;
+}
+
+} // namespace
+
+int takesOf(std::string_view picture) {
+    return takesOfKind(picture).count;
+}
+
+std::string takeFile(std::string_view picture, int take) {
+    std::string file(picture);
+    if (take > 1)
+        file.insert(std::min(file.rfind('.'), file.size()), "_" + std::to_string(take));
+    return file;
+}
+
+Look chooseLook(const CombatMonster& monster, std::span<CombatMonster* const> field, Random& random) {
+    // Monsters walk straight at the survivor, so the ones beside it now stay beside it. Of those in the same place,
+    // the newest stands to the right.
+    const auto place = [](const CombatMonster& one) { return std::pair{one.position.x, one.stats.id}; };
+    const CombatMonster *left = nullptr, *right = nullptr;
+    std::vector<Look> shown;
+    for (const CombatMonster* other : field) {
+        if (!isSameKind(monster, *other))
+            continue;
+        shown.push_back(other->look);
+        if (place(*other) < place(monster) && (!left || place(*other) > place(*left)))
+            left = other;
+        if (place(*other) > place(monster) && (!right || place(*other) < place(*right)))
+            right = other;
+    }
+
+    // Unlike the neighbours, better still in another take, and then whatever the kind shows least.
+    const auto cost = [&](const Look& look) {
+        const auto clashes = [&](auto same) { return (left && same(left->look)) + (right && same(right->look)); };
+        return std::tuple{clashes([&](const Look& other) { return other == look; }),
+                          clashes([&](const Look& other) { return other.take == look.take; }),
+                          std::ranges::count(shown, look.take, &Look::take), std::ranges::count(shown, look)};
+    };
+    const Takes kind = takesOfKind(monster.row->ImagePath);
+    std::vector<Look> looks;
+    for (int take = 1; take <= kind.count; ++take) {
+        looks.push_back({take, false});
+        if (kind.mirrors)
+            looks.push_back({take, true});
+    }
+    const auto lowest = cost(std::ranges::min(looks, {}, cost));
+    std::vector<Look> best;
+    std::ranges::copy_if(looks, std::back_inserter(best), [&](const Look& look) { return cost(look) == lowest; });
+    return random.pick(best);
+}
+
+} // namespace duskhold
