@@ -1,15 +1,36 @@
-"""The Armored Zombie: a riot policeman behind his shield, one eye burning through the smashed visor."""
+"""The Armored Zombie: a riot policeman behind his shield, one eye burning through the smashed visor.
+
+His shield and chest are lettered, so the fight never shows him mirrored; a second unit in black gear, a little
+broader and leaning, stands beside him instead.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import oval, ribbon, slab, symmetric
 from .sprite import monster
 
-SKIN, CLOTH = Stuff("b4c0a8"), Stuff("4a5a70")
-PLATE, LEATHER = Stuff("66788a", wear=0.6, gloss=0.9), Stuff("44484c", gloss=0.5)
+SKIN, LEATHER = Stuff("b4c0a8"), Stuff("44484c", gloss=0.5)
 
 
-def legs(f):
+class Gear(NamedTuple):
+    cloth: Stuff
+    plate: Stuff
+    unit: str
+    width: float
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+
+
+TAKES = (
+    Gear(Stuff("4a5a70"), Stuff("66788a", wear=0.6, gloss=0.9), "UNIT 9", 1, 0, -7),
+    Gear(Stuff("2c2e34"), Stuff("454b54", wear=0.6, gloss=0.9), "UNIT 4", 1.02, 1, 5),
+)
+
+
+def legs(f, g):
+    CLOTH, PLATE = g.cloth, g.plate
     for hip, knee, ankle, side in ((262, 386), (292, 528), (306, 668), 1), ((186, 386), (160, 528), (144, 668), -1):
         limbs.trouser_leg(f, CLOTH, "%d,%d %d,%d %d,%d" % (*hip, *knee, *ankle), 42, side, 180)
         with f.at(*ankle, 0, 1.13, side):
@@ -22,7 +43,8 @@ def legs(f):
             f.part(PLATE, "0,-20 8,-14 9,8 0,22! -9,8 -8,-14")
 
 
-def cuirass(f):
+def cuirass(f, g):
+    CLOTH, PLATE = g.cloth, g.plate
     with f.at(224):
         f.part(CLOTH, symmetric("0,130 60,140 88,170 76,280 76,390 0,432"))
         f.part(PLATE, symmetric("0,360 34,360! 26,420 0,440!"))
@@ -30,7 +52,7 @@ def cuirass(f):
             f.part(PLATE, symmetric(f"0,{y - 6} 70,{y - 16}! 68,{y + 14}! 0,{y + 28}!"), cast=4)
         f.part(PLATE, symmetric("0,168 36,146! 66,150! 68,196 80,222! 74,268! 0,292!"), line=1.8)
         f.paint(slab(-54, 206, 108, 32), "20262e")
-        f.stencil("UNIT 9", 0, 232, 27, "d8dcd4")
+        f.stencil(g.unit, 0, 232, 27, "d8dcd4")
         f.pen("-50,250 -20,274 | -40,246 -10,270 | -28,244 -4,262", 0.9)
         gore.blood(f, "-26,160 40,160 30,200 6,214")
         gore.drips(f, "-10,190 30,190", 4, 90)
@@ -39,7 +61,8 @@ def cuirass(f):
         trim.pouch(f, LEATHER, -72, 352, 28, 38)
 
 
-def baton_arm(f):
+def baton_arm(f, g):
+    CLOTH, PLATE = g.cloth, g.plate
     limbs.sleeve(f, CLOTH, "138,178 78,268 72,366", 29, -1)
     with f.along((78, 268), (72, 366), 24, -1):
         f.part(PLATE, "-8,10 0,-14! 10,6 8,84! -7,84!")
@@ -74,7 +97,8 @@ def shield(f):
         f.inlay([oval(x, y, 3.4) for x in (-64, 64) for y in (-88, 112)], "c4cccc")
 
 
-def head(f):
+def head(f, g):
+    CLOTH, PLATE = g.cloth, g.plate
     f.part(PLATE, symmetric("0,30 46,24! 54,62! 0,84"))
     f.part(PLATE, symmetric("0,-60 32,-52 48,-22 52,20 46,46! 0,30"), line=2, cast=8)
     f.paint(ribbon("0,-62 0,-24", 6, 7), "d8dcd4", 0.85)
@@ -96,11 +120,12 @@ def head(f):
     trim.strap(f, LEATHER, "-50,-23 0,-29 50,-23", 4.5)
 
 
-@monster("armored")
-def armored(f):
-    legs(f)
-    cuirass(f)
-    baton_arm(f)
-    shield(f)
-    with f.at(220, 88, -7, 1.08):
-        head(f)
+@monster("armored", takes=TAKES)
+def armored(f, g: Gear):
+    with f.reshaped((226, 690), g.width, g.lean):
+        legs(f, g)
+        cuirass(f, g)
+        baton_arm(f, g)
+        shield(f)
+        with f.at(220, 88, g.tilt, 1.08):
+            head(f, g)

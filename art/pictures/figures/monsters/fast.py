@@ -1,15 +1,76 @@
-"""The Fast Zombie: a runner who never stopped, screaming, her hair streaming behind her."""
+"""The Fast Zombie: a runner who never stopped, screaming, her hair streaming behind her.
+
+The race had a field: the one in red, a fair-haired one in teal bent lower into her run, and one in a grey top with
+her hair cut short, more upright and heavier.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import joined, oval, ragged, ribbon
 from .sprite import monster
 
-SKIN, JACKET, SHORTS = Stuff("c3c6c4"), Stuff("c8402c"), Stuff("3c4650")
-SHOE, HAIR, STRIPE = Stuff("c9cfc8"), Stuff("6a5238", wear=0), "e4ded0"
+
+class Runner(NamedTuple):
+    skin: Stuff
+    jacket: Stuff
+    shorts: Stuff
+    shoe: Stuff
+    hair: Stuff
+    stripe: str
+    number: str  # on her race bib, in figures that read the same when the fight shows her mirrored
+    streaming: bool  # long hair flying behind her, or cut short
+    width: float
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
 
 
-def legs(f):
+RED = Runner(
+    skin=Stuff("c3c6c4"),
+    jacket=Stuff("c8402c"),
+    shorts=Stuff("3c4650"),
+    shoe=Stuff("c9cfc8"),
+    hair=Stuff("6a5238", wear=0),
+    stripe="e4ded0",
+    number="80",
+    streaming=True,
+    width=1,
+    lean=0,
+    tilt=-12,
+)
+TAKES = (
+    RED,
+    RED._replace(
+        skin=Stuff("b2bcae"),
+        jacket=Stuff("2c6e7c"),
+        shorts=Stuff("26262c"),
+        shoe=Stuff("d8c04a"),
+        hair=Stuff("c4a468", wear=0),
+        stripe="d8c04a",
+        number="88",
+        width=0.94,
+        lean=-3,
+        tilt=-2,
+    ),
+    RED._replace(
+        skin=Stuff("cbc2b6"),
+        jacket=Stuff("6a6e76"),
+        shorts=Stuff("7a2c38"),
+        shoe=Stuff("3c3c40"),
+        hair=Stuff("2c2422", wear=0),
+        stripe="c8402c",
+        number="808",
+        streaming=False,
+        width=1.02,
+        lean=1.5,
+        tilt=-22,
+    ),
+)
+
+
+def legs(f, r):
+    SKIN, SHORTS, SHOE, STRIPE = r.skin, r.shorts, r.shoe, r.stripe
     kicked, striding = "246,392 290,508 352,566", "196,392 138,512 176,668"
     limbs.bare_leg(f, SKIN, kicked, 30, 1)
     with f.at(352, 566, -28, 0.92):
@@ -25,7 +86,8 @@ def legs(f):
     f.paint(ribbon("166,374 150,402 140,428", 2.5, 2.5), STRIPE, 0.9)
 
 
-def body(f):
+def body(f, r):
+    SKIN, SHORTS, JACKET, STRIPE = r.skin, r.shorts, r.jacket, r.stripe
     f.part(SKIN, "176,300 254,296 262,350 270,378 220,392 172,376 180,344")
     f.pen("216,326 220,346 220,358 | 216,362 220,366 225,362", 1, fold=3)
     gore.wound(f, 246, 350, 13, 14)
@@ -37,10 +99,11 @@ def body(f):
     f.paint(ribbon("200,220 208,270 216,334", 2.2, 2.2), STRIPE)
     f.paint("170,210 230,210 220,268 196,280", "4a1210", 0.8, spatter=4)
     f.part(Stuff("e6e2d2", puff=0.3), "218,284! 258,278! 262,308! 246,306! 238,316! 223,314!", line=0.9, cast=2)
-    f.pen("226,293 232,289! 234,308 | 239,288 252,287! 246,305", 1.7)
+    f.stencil(r.number, 240, 307, 19, "2a2a2e")
 
 
-def arms(f):
+def arms(f, r):
+    SKIN, JACKET, STRIPE = r.skin, r.jacket, r.stripe
     for joints, side, wrist in (
         ("262,200 336,232 356,310", 1, (356, 310, 4, 1.05)),
         ("150,210 82,236 62,312", -1, (62, 312, 6, 1.45)),
@@ -53,12 +116,14 @@ def arms(f):
         f.paint(ribbon("262,186 304,200 346,224" if side > 0 else "146,194 106,206 72,226", 2.5, 2.5), STRIPE, 0.9)
 
 
-def head(f):
+def head(f, r):
+    SKIN, HAIR = r.skin, r.hair
     streaming = (
         "-26,-34 4,-58 56,-58 104,-84 | 0,-46 50,-46 96,-40 146,-62 | 10,-32 56,-28 98,-10 150,-18"
         " | 20,-16 52,-6 80,14 116,12 | 20,0 40,18 56,26 74,46"
     )
-    trim.locks(f, HAIR, streaming, 10, strays=4)
+    if r.streaming:
+        trim.locks(f, HAIR, streaming, 10, strays=4)
     f.part(
         SKIN,
         "0,-48 22,-43 32,-24 33,2 27,22 20,48 9,68 0,71 -9,68 -20,48 -27,22 -33,2 -32,-24 -22,-43",
@@ -82,10 +147,11 @@ def head(f):
     trim.locks(f, HAIR, fringe, 5.5, strays=3)
 
 
-@monster("fast", stretch=0.9)
-def fast(f):
-    legs(f)
-    body(f)
-    arms(f)
-    with f.at(188, 160, -12, 1.1):
-        head(f)
+@monster("fast", stretch=0.9, takes=TAKES)
+def fast(f, r: Runner):
+    with f.reshaped((200, 690), r.width, r.lean):
+        legs(f, r)
+        body(f, r)
+        arms(f, r)
+        with f.at(188, 160, r.tilt, 1.1):
+            head(f, r)

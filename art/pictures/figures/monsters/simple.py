@@ -1,15 +1,74 @@
-"""The Simple Zombie: an office clerk with a dropped jaw and one eye, dragging a foot."""
+"""The Simple Zombie: an office worker with a dropped jaw and one eye, dragging a foot.
+
+Offices emptied into the street together, so there are three of them: the clerk, a heavy man in a blue shirt whose
+head hangs the other way, and a thin bald one who has lost his tie and leans into his step.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import joined, oval, ragged, slab
 from .sprite import monster
 
-SKIN, SHIRT, TROUSERS = Stuff("b9c9a8"), Stuff("d9d6c2"), Stuff("6c7a88")
-TIE, SHOE, HAIR = Stuff("b8482a", puff=0.6), Stuff("6a5446", gloss=0.4), Stuff("45403a")
+SHOE = Stuff("6a5446", gloss=0.4)
 
 
-def legs(f):
+class Worker(NamedTuple):
+    skin: Stuff
+    shirt: Stuff
+    trousers: Stuff
+    tie: Stuff | None
+    hair: Stuff | None  # None is bald
+    width: float  # the build, as a share of the clerk's
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+    arm: str  # the far arm's shoulder, elbow and wrist
+    hand: float  # the turn of its hand, in degrees
+
+
+HANGING, SWINGING = "288,184 322,292 324,398", "288,184 318,282 352,366"
+CLERK = Worker(
+    skin=Stuff("b9c9a8"),
+    shirt=Stuff("d9d6c2"),
+    trousers=Stuff("6c7a88"),
+    tie=Stuff("b8482a", puff=0.6),
+    hair=Stuff("45403a"),
+    width=1,
+    lean=0,
+    tilt=17,
+    arm=HANGING,
+    hand=6,
+)
+TAKES = (
+    CLERK,
+    CLERK._replace(
+        skin=Stuff("a7b697"),
+        shirt=Stuff("8fa6bb"),
+        trousers=Stuff("5c4a3a"),
+        tie=Stuff("3e5c46", puff=0.6),
+        hair=Stuff("8c8a84"),
+        width=1.04,
+        lean=1.5,
+        tilt=-9,
+        arm=SWINGING,
+        hand=-22,
+    ),
+    CLERK._replace(
+        skin=Stuff("c6c09e"),
+        shirt=Stuff("c29c88"),
+        trousers=Stuff("383c44"),
+        tie=None,
+        hair=None,
+        width=0.92,
+        lean=5,
+        tilt=26,
+    ),
+)
+
+
+def legs(f, w):
+    SKIN, TROUSERS = w.skin, w.trousers
     dragged, planted = "234,378 256,516 318,634", "178,368 176,522 160,672"
     limbs.bare_leg(f, SKIN, dragged, 30, 1)
     gore.wound(f, 298, 592, 9, 14)
@@ -24,7 +83,8 @@ def legs(f):
     gore.blood(f, [oval(178, 520, 8, 8), oval(160, 420, 14, 34)], 0.7)
 
 
-def shirt(f):
+def shirt(f, w):
+    SKIN, SHIRT, TROUSERS, TIE = w.skin, w.shirt, w.trousers, w.tie
     f.part(TROUSERS, "146,330 268,340 268,392 206,420 144,384", line=0, cast=0, weld=(200, 440, 70))
     trim.strap(f, Stuff("40342c"), "144,346 204,360 270,356", 6)
     trim.buckle(f, 196, 359, 16, 13)
@@ -44,16 +104,21 @@ def shirt(f):
     f.part(SKIN, "196,116 250,120 252,160 222,188 198,156")
     f.part(SHIRT, "192,108! 202,146! 218,176! 190,172! 178,128! | 262,134! 272,156! 254,190! 228,180! 250,160!", cast=4)
     gore.blood(f, oval(226, 180, 36, 16))
-    f.part(TIE, "216,190! 228,192! 222,250 224,300! 207,322! 196,296! 206,244")
-    f.pen("208,226 226,214 | 202,256 224,242 | 198,286 224,268 | 202,308 224,292", 2)
-    f.part(TIE, "212,176! 234,180! 229,196! 215,194!", cast=2)
+    if TIE:
+        f.part(TIE, "216,190! 228,192! 222,250 224,300! 207,322! 196,296! 206,244")
+        f.pen("208,226 226,214 | 202,256 224,242 | 198,286 224,268 | 202,308 224,292", 2)
+        f.part(TIE, "212,176! 234,180! 229,196! 215,194!", cast=2)
+    else:
+        f.pen("214,184 220,214 | 228,186 222,214", 1)
 
 
-def arms(f):
-    hanging, reaching = "288,184 322,292 324,398", "152,152 98,236 58,196"
+def arms(f, w):
+    SKIN, SHIRT = w.skin, w.shirt
+    hanging, reaching = w.arm, "152,152 98,236 58,196"
+    (_, _), (elbow_x, elbow_y), (wrist_x, wrist_y) = (map(float, joint.split(",")) for joint in hanging.split())
     limbs.bare_arm(f, SKIN, hanging, 20, 1)
-    gore.wound(f, 326, 340, 8, 16)
-    with f.at(324, 398, 6, 1.1):
+    gore.wound(f, elbow_x + (wrist_x - elbow_x) * 0.45, elbow_y + (wrist_y - elbow_y) * 0.45, 8, 16)
+    with f.at(wrist_x, wrist_y, w.hand, 1.1):
         limbs.clawing_hand(f, SKIN, spread=0.35)
     limbs.sleeve(f, SHIRT, hanging, 25, 1, 76, torn=True)
     limbs.sleeve(f, SHIRT, reaching, 26, -1, 130)
@@ -64,7 +129,8 @@ def arms(f):
         limbs.clawing_hand(f, SKIN, spread=0.95, curl=5)
 
 
-def head(f):
+def head(f, w):
+    SKIN = w.skin
     f.part(SKIN, oval(-36, 2, 6, 12), oval(36, 2, 6, 12))
     f.part(
         SKIN,
@@ -90,13 +156,18 @@ def head(f):
     gore.teeth(f, "15,59 7,62 -3,55", "5 6 0 6 4", 1.9)
     gore.wound(f, 20, -36, 9, 9)
     combed = "8,-53 -16,-50 -30,-34 -30,-12 | 0,-54 -26,-48 -38,-26 -38,0 | 12,-52 -6,-44 -16,-30 -14,-16"
-    trim.locks(f, HAIR, combed + " | 26,-46 37,-30 39,-6", 4.5)
+    if w.hair:
+        trim.locks(f, w.hair, combed + " | 26,-46 37,-30 39,-6", 4.5)
+    else:
+        f.bump(oval(-8, -38, 22, 10), 1.2)
+        f.pen("-26,-40 -10,-47 8,-48 | 22,-44 30,-36", 0.7)
 
 
-@monster("simple", stretch=0.9)
-def simple(f):
-    legs(f)
-    shirt(f)
-    arms(f)
-    with f.at(240, 84, 17, 1.12):
-        head(f)
+@monster("simple", stretch=0.9, takes=TAKES)
+def simple(f, w: Worker):
+    with f.reshaped((190, 690), w.width, w.lean):
+        legs(f, w)
+        shirt(f, w)
+        arms(f, w)
+        with f.at(240, 84, w.tilt, 1.12):
+            head(f, w)

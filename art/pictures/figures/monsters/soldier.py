@@ -1,28 +1,77 @@
-"""The Soldier Zombie: gas mask, helmet and a rifle that his hands still know how to use."""
+"""The Soldier Zombie: gas mask, helmet and a rifle that his hands still know how to use.
+
+The garrison wore three patterns: woodland green, desert sand on a broader man who stoops, and city grey on a
+slighter one who stands back on his heels.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import oval, ribbon, slab, symmetric
 from .sprite import monster
 
-SKIN, DRAB, WEBBING = Stuff("b8c4ac"), Stuff("8c9468"), Stuff("8a7c58", puff=0.7)
+SKIN = Stuff("b8c4ac")
 RUBBER, GUN = Stuff("5a6264", wear=0.3, gloss=0.7), Stuff("707c84", wear=0.3, gloss=1, puff=0.7)
 
 
-def camouflage(f, patch):
+class Uniform(NamedTuple):
+    drab: Stuff
+    webbing: Stuff
+    blots: tuple[str, str]  # the camouflage's two colours
+    band: str  # round the helmet
+    width: float
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+
+
+WOODLAND = Uniform(
+    drab=Stuff("8c9468"),
+    webbing=Stuff("8a7c58", puff=0.7),
+    blots=("4c5838", "6c5a3c"),
+    band="3c3a30",
+    width=1,
+    lean=0,
+    tilt=9,
+)
+TAKES = (
+    WOODLAND,
+    WOODLAND._replace(
+        drab=Stuff("b4a276"),
+        webbing=Stuff("6c5c40", puff=0.7),
+        blots=("8a6c46", "d0c096"),
+        band="5a4a34",
+        width=1.07,
+        lean=-2.5,
+        tilt=18,
+    ),
+    WOODLAND._replace(
+        drab=Stuff("6c7278"),
+        webbing=Stuff("3e4042", puff=0.7),
+        blots=("3a3e44", "9a9ea2"),
+        band="22242a",
+        width=0.94,
+        lean=2.5,
+        tilt=-4,
+    ),
+)
+
+
+def camouflage(f, u, patch):
     """Blotches the latest part."""
     random = f.random("camouflage", patch)
-    for colour in "4c5838", "6c5a3c":
+    for colour in u.blots:
         blots = [oval(x, y, 14, 7) for x, y in random.uniform((0, 0), (454, 720), (190, 2))]
         f.paint(blots, colour, 0.85, spatter=2.5)
 
 
-def legs(f):
+def legs(f, u):
+    DRAB, WEBBING = u.drab, u.webbing
     for joints, side, ankle in ("252,380 292,520 322,660", 1, (322, 662)), ("184,380 150,524 132,664", -1, (132, 668)):
         with f.at(*ankle, 0, 1.12, side):
             limbs.boot(f, Stuff("5a4c3c"), 34)
         limbs.trouser_leg(f, DRAB, joints, 41, side, 178)
-        camouflage(f, side)
+        camouflage(f, u, side)
     f.part(RUBBER, "150,500 170,508 170,540 148,552 128,538 130,506")
     with f.at(290, 420, -14):
         trim.pouch(f, WEBBING, -8, 0, 32, 48)
@@ -30,12 +79,13 @@ def legs(f):
     gore.wound(f, 300, 566, 13, 22)
 
 
-def trunk(f):
+def trunk(f, u):
+    DRAB, WEBBING = u.drab, u.webbing
     f.part(RUBBER, ribbon("292,150 306,70 330,8", 2, 1.2), line=0.8)
     f.part(WEBBING, slab(250, 112, 66, 110, 10))
     with f.at(218):
         f.part(DRAB, symmetric("0,130 50,136 84,164 70,280 74,360 82,408! 10,418! 0,400!"))
-        camouflage(f, "tunic")
+        camouflage(f, u, "tunic")
         f.pen("-50,378 -56,406 | 44,380 52,408 | 0,376 0,400", 1, fold=4)
         f.part(WEBBING, symmetric("0,176 28,160 34,136! 58,142! 56,196 70,228! 68,340! 0,350"))
         f.pen("-48,206 48,206 | -54,222 54,222", 0.8, fold=2)
@@ -62,12 +112,13 @@ def rifle(f):
     gore.blood(f, oval(270, -2, 22, 10), spatter=2)
 
 
-def arms(f):
+def arms(f, u):
+    DRAB = u.drab
     limbs.sleeve(f, DRAB, "294,176 336,262 306,300", 28, 1)
-    camouflage(f, "far sleeve")
+    camouflage(f, u, "far sleeve")
     f.inlay("312,196! 324,204! 330,190! 332,200! 326,214! 314,206!", "d8b040")
     limbs.sleeve(f, DRAB, "142,178 84,266 134,288", 29, -1, 92, torn=True)
-    camouflage(f, "near sleeve")
+    camouflage(f, u, "near sleeve")
     with f.at(176, 268, 13, 0.96):
         rifle(f)
     with f.at(292, 318, 192, 1.15):
@@ -78,7 +129,8 @@ def arms(f):
         limbs.fist(f, SKIN)
 
 
-def head(f):
+def head(f, u):
+    DRAB = u.drab
     f.part(SKIN, symmetric("0,-30 34,-24 34,20 24,50 24,74 0,84"))
     gore.wound(f, 20, 54, 8, 12)
     f.part(RUBBER, symmetric("0,-34 35,-26 37,6 28,34 14,54 0,58"), line=1.8, cast=9)
@@ -96,16 +148,17 @@ def head(f):
     f.part(trim.STEEL, oval(1, 38, 14), line=1.2, cast=4)
     f.black([slab(x, 29 + abs(x) / 3, 2.6, 18 - abs(x) / 1.5, 0.5) for x in (-8, -3, 2, 7)])
     f.part(DRAB, symmetric("0,-64 30,-56 46,-30 52,2! 42,4! 36,-12 0,-16"), line=2, cast=5)
-    f.paint("-30,-50 -6,-56 -14,-40 | 12,-46 36,-40 24,-28", "4c5838", spatter=2)
-    f.paint(ribbon("-47,-22 0,-31 47,-22", 3.4, 3.4), "3c3a30")
+    f.paint("-30,-50 -6,-56 -14,-40 | 12,-46 36,-40 24,-28", u.blots[0], spatter=2)
+    f.paint(ribbon("-47,-22 0,-31 47,-22", 3.4, 3.4), u.band)
     f.black(oval(16, -46, 3.4))
     f.pen("16,-46 26,-52 | 16,-46 8,-54 | 16,-46 20,-36", 0.7)
 
 
-@monster("soldier")
-def soldier(f):
-    legs(f)
-    trunk(f)
-    arms(f)
-    with f.at(212, 92, 9, 1.05):
-        head(f)
+@monster("soldier", takes=TAKES)
+def soldier(f, u: Uniform):
+    with f.reshaped((240, 700), u.width, u.lean):
+        legs(f, u)
+        trunk(f, u)
+        arms(f, u)
+        with f.at(212, 92, u.tilt, 1.05):
+            head(f, u)

@@ -54,6 +54,13 @@ class Figure:
         cos, sin = np.cos(np.radians(turn)), np.sin(np.radians(turn))
         return self._frame(np.array([x, y]), np.array([[cos * side, sin * side], [-sin, cos]]) * scale, scale)
 
+    def reshaped(self, about, width=1.0, lean=0.0, scale=1.0):
+        """Draws the whole figure wider by `width`, leaning clockwise by `lean` degrees and grown by `scale`, all about
+        the point `about`, so that one drawing gives several builds and stances. Lines keep their weight."""
+        cos, sin = np.cos(np.radians(lean)), np.sin(np.radians(lean))
+        axes = np.array([[cos * width, sin * width], [-sin, cos]]) * scale
+        return self._frame(np.array(about) - np.array(about) @ axes, axes, 1)
+
     def along(self, start, end, radius, side=1):
         """Draws on a limb: y runs from 0 at `start` to 100 at `end`, and x is 10 at `radius` on its outer side."""
         length = np.subtract(end, start)

@@ -39,14 +39,24 @@ def torn(figure: Figure, outline: str, depth: float) -> np.ndarray:
 
 
 def open_ribs(figure: Figure, hole: str, ribs: str, width=3.0):
+    """A hole torn in the side, and the ribs in its depths: bones with relief and an outline, uneven, one snapped and
+    all of them bloodied, so that they read as a wound and not as a row of painted stripes."""
     edge = torn(figure, hole, width * 0.9)
+    random = figure.random("ribs", hole)
     blood(figure, (edge - edge.mean(0)) * 1.25 + edge.mean(0), 0.9, width * 1.3)
-    figure.part(Stuff("4c1210", puff=-0.5), edge, line=1, cast=0)
-    for rib in curves(ribs):
-        figure.paint(ribbon(rib, width * 1.3, width * 1.4, width), "b8a884")
-        figure.paint(ribbon(rib + (0, width * 0.9), width * 0.5, width * 0.6, width * 0.4), "6c4434")
-        figure.pen(rib + (0, width * 1.5), 1.1)
-    figure.light(edge)
+    figure.part(Stuff("2e0a0a", puff=-0.8), edge, line=1.2, cast=0)
+    figure.paint((edge - edge.mean(0)) * 0.7 + edge.mean(0), FLESH, 0.55, spatter=width)
+    bones = curves(ribs)
+    snapped = random.integers(len(bones))
+    for number, rib in enumerate(bones):
+        line = spaced(rib, 16)
+        if number == snapped:
+            line = line[: random.integers(7, 11)]
+        thick = width * random.uniform(0.75, 1.1)
+        figure.part(BONE, ribbon(line, thick * 0.8, thick * 1.1, thick, thick * 0.6), line=0.9, cast=width * 0.9)
+        figure.pen(line[1:-1] + (0, thick * 0.35), 0.6)
+        for spot in line[random.integers(0, len(line), 2)]:
+            blood(figure, oval(*spot, thick * 2.2, thick * 1.4), 0.8, spatter=width * 0.6)
     figure.paint(ribbon(np.vstack([edge, edge[0]]), width * 1.6, width * 1.6), "24080a", 0.95, soft=width * 0.9)
     figure.everywhere()
 
