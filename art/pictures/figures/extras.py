@@ -49,7 +49,7 @@ def traveller_from_behind(f):
 
 
 def traveller_limping(f):
-    """Coming towards the viewer, one hand pressed to the ribs and the other trailing a crowbar."""
+    """Coming towards the viewer, one hand pressed to the ribs and the other holding his hammer."""
     with f.at(200):
         for joints, side, ankle in ("26,384 40,520 62,634", 1, (62, 636)), ("-30,380 -34,530 -22,670", -1, (-22, 672)):
             with f.at(*ankle, 0, 1.05, side):
@@ -59,7 +59,8 @@ def traveller_limping(f):
         hem = ragged("96,456 10,440 -76,452", f.random("hem"), 8, 30)
         f.part(COAT, joined("-76,452 -66,300 -84,184 -40,136 24,126 72,156 62,300 96,456", hem))
         f.pen("-4,170 2,300 10,440 | -44,340 -50,440 | 44,340 62,440", 1.2, fold=5)
-        f.part(trim.STEEL, ribbon("-112,360 -140,600 -136,626 -118,632", 4.5, 4.5, 4.5, 2))
+        with f.at(-113, 376, 6, 1.1, -1):
+            trim.claw_hammer(f, LEATHER)
         with f.at(-113, 372, 4, 1.05, -1):
             limbs.fist(f, LEATHER, SKIN)
         limbs.sleeve(f, COAT, "-78,184 -102,282 -113,376", 25, -1)

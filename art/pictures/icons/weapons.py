@@ -12,11 +12,14 @@ def hammer(ink: Canvas) -> None:
     ink.line("M-8 0 Q4 -1.5 18 0.5", 0.35)
     ink.solid("M-46 -6 Q-30 -6.5 -14 -4.5 V4.5 Q-30 7 -46 7 Q-49 0 -46 -6 Z", RED, 6)
     ink.line(rules(-41, -5, 2, 10.5, 5, (5.5, 0)), 0.45)
-    head = "M25 -7 Q29 -9 28 -15 H37 Q36 -9 40 -7 V7 Q39 22 22 29 Q30 18 25 7 Z"
-    ink.solid(head, STEEL, 3, gloss=1)
-    ink.line("M34 10 Q33 19 26 25", 0.5)
-    ink.solid(box(25, -25, 15, 11, 2), STEEL, 3, gloss=1)
-    ink.paint("M25 -25 H40 V-21 Q37 -14 35 -20 Q32 -10 30 -20 Q27 -17 25 -21 Z", BLOOD)
+    # A claw hammer: a round neck ending in a broad striking face on one side, and a slim forked claw that curls
+    # back towards the grip on the other, so that it cannot be taken for an axe.
+    ink.solid("M23 -30 H40 Q42 -26.5 40 -23 H23 Q21 -26.5 23 -30 Z", STEEL, 3, gloss=1)
+    ink.solid("M27 -23 H36 L37 -8 Q40 -7 40 -3 V6 Q40 9 36 9 H27 Q23 9 23 6 V-3 Q23 -7 26 -8 Z", STEEL, 3, gloss=1)
+    ink.line("M25 -8 H38 M24 6 H39", 0.45)
+    ink.solid("M26 8 H38 Q38 16 33 21 Q28 25 21 25 Q25 21 26.5 16 Q27.5 12 26 8 Z", STEEL, 3, gloss=1)
+    ink.line("M32.5 10 Q32 17 25 23", 0.7)
+    ink.paint("M31 -30 H40 Q42 -26.5 40 -23 Q38 -20 36 -23.5 Q34 -19 32 -23 Z", BLOOD)
 
 
 def bat(ink: Canvas) -> None:

@@ -1,4 +1,4 @@
-"""Things that figures wear or grow: hair, fur, straps, pouches and chains."""
+"""Things that figures wear, grow or carry: hair, fur, straps, pouches, chains and the survivor's hammer."""
 
 import numpy as np
 
@@ -58,3 +58,18 @@ def chain(figure: Figure, path: str, link=13.0):
                 figure.part(STEEL, oval(0, 50, 7, 85), line=1, cast=3)
                 if first == 0:
                     figure.black(oval(0, 50, 2.6, 48))
+
+
+def claw_hammer(figure: Figure, grip: Stuff):
+    """The hammer that every survivor starts with, hanging head down from a hand at the origin: a round neck and a
+    broad face on one side of the head, the forked claw curling back up on the other."""
+    figure.part(Stuff("c8a068", wear=0.5), ribbon("0,-14 0,60 0,118", 4.6, 4.8, 5.6))
+    figure.pen("-1,40 1,70 0,100", 0.5)
+    figure.part(grip, ribbon("0,-16 0,44", 5.8, 5.8, 5.4), line=1.1, cast=2)
+    figure.pen("-5,8 5,6 | -5,20 5,18 | -5,32 5,30", 0.6)
+    figure.part(STEEL, "-20,115! -7,114! -7,134! -20,133!", line=1.2, cast=3)
+    figure.part(STEEL, "-21,110! -28,111 -30,124 -28,137! -21,138!", line=1.2, cast=3)
+    figure.part(STEEL, "7,114! 18,112 28,104 34,91! 32,106 24,124 7,135!", line=1.2, cast=3)
+    figure.pen("10,127 22,115 31,99", 0.8)
+    figure.part(STEEL, "-8,110! 8,110! 9,138! -9,138!", line=1.2, cast=3)
+    figure.paint("-30,112 -24,111 -23,126 -29,130", "7c1c16", 0.85, spatter=1.5)

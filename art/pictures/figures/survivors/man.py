@@ -1,4 +1,4 @@
-"""The man: bearded and scarred, in a canvas jacket, with a fire axe."""
+"""The man: bearded and scarred, in a canvas jacket, with the claw hammer that he starts out with."""
 
 from ..rig import limbs, trim
 from ..rig.figure import Stuff
@@ -56,13 +56,8 @@ def arms(f):
     f.pen("64,330 95,324 | 64,338 93,336 | 64,346 92,342", 0.6)
     limbs.sleeve(f, JACKET, "112,166 84,266 76,362", 25, -1, 116)
     trim.strap(f, JACKET, "60,284 82,290 105,286", 7)
-    with f.at(76, 388, 2):
-        f.part(Stuff("c8a068", wear=0.5), ribbon("2,-30 0,100 2,240", 5.5, 5, 6.5))
-        f.part(
-            Stuff("c83424", wear=0.5, gloss=0.7, puff=0.5),
-            "-48,186! -14,200 12,200! 44,220! 12,226! -14,228 -46,250! -52,218",
-        )
-        f.paint("-38,184! -42,218 -36,250! -60,254! -60,184!", "dce4e4")
+    with f.at(77, 366, 4, 1.25):
+        trim.claw_hammer(f, Stuff("c83424", wear=0.5, gloss=0.7, puff=0.5))
     with f.at(77, 360, 3, 1.12, -1):
         limbs.fist(f, LEATHER, SKIN)
 
@@ -123,7 +118,7 @@ def head(f):
 @survivor("male1", face_window=(94, 4, 160))
 def man(f):
     legs(f)
-    # His weight is on one leg, and the axe pulls that shoulder down.
+    # His weight is on one leg, and that shoulder drops.
     with f.at(187, 356, -3), f.at(-187, -356):
         trunk(f)
         arms(f)
