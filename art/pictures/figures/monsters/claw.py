@@ -6,7 +6,7 @@ from ..rig.paths import joined, oval, ragged, ribbon, symmetric
 from .sprite import monster
 
 MUSCLE, HIDE, RAGS = Stuff("b0685c", gloss=0.5), Stuff("c8c0b4", gloss=0.3), Stuff("585c60")
-RESTRAINT = Stuff("6c5038")
+RESTRAINT, RIB = Stuff("6c5038"), Stuff("b4a890", wear=1, gloss=0.3)
 
 
 def legs(f):
@@ -28,9 +28,26 @@ def trunk(f):
         for _ in f.both_sides():
             f.pen("8,300 10,340 6,384 | 20,306 18,346 28,376 | 30,104 56,126 84,136", 0.9, fold=3)
             f.shadow("0,262 50,284 26,322 0,330")
-        for y, reach in (282, 50), (260, 63), (238, 70), (216, 75), (194, 77), (172, 76):
-            for _ in f.both_sides():
-                f.part(HIDE, ribbon(f"4,{y - 18} {reach * .55},{y + 2} {reach},{y - 20}", 4, 6, 5, 3), line=1, cast=5)
+        # The ribs stand out of the flayed chest unevenly: each its own length and weight, a snapped one on each
+        # side, and grime and blood across them, so that they read as bone and not as painted stripes.
+        random = f.random("ribs")
+        for side in f.both_sides():
+            snapped = random.integers(1, 5)
+            for number, (y, reach) in enumerate(((282, 50), (260, 63), (238, 70), (216, 75), (194, 77), (172, 76))):
+                y, reach = y + random.uniform(-3, 3), reach * random.uniform(0.85, 1.05) * (
+                    0.55 if number == snapped else 1
+                )
+                thick = random.uniform(3.2, 5.4)
+                rib = f"4,{y - 18} {reach * .55},{y + 2} {reach},{y - 20}"
+                f.part(
+                    RIB,
+                    ribbon(rib, thick * 0.7, thick, thick * 0.9, thick * (0.9 if number == snapped else 0.5)),
+                    line=1,
+                    cast=5,
+                )
+                f.pen(f"{reach * .2},{y - 6} {reach * .55},{y + 5} {reach * .9},{y - 14}", 0.5)
+                if random.random() < 0.5:
+                    gore.blood(f, oval(reach * random.uniform(0.3, 0.8), y - 6, 12, 7), 0.8, spatter=2)
         f.part(HIDE, ribbon("0,150 0,276", 9, 8, 3))
         gore.blood(f, oval(0, 230, 16, 50))
 
