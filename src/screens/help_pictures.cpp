@@ -7,8 +7,8 @@
 namespace duskhold {
 namespace {
 
-void addHelpPicture(Engine& engine, const HelpPicture& help) {
-    auto picture = engine.stage()->add<Image>(imagePath(help.file), engine.metrics.safeArea());
+void addHelpPicture(Engine& engine, Group& pictures, const HelpPicture& help) {
+    auto picture = pictures.add<Image>(imagePath(help.file), engine.metrics.safeArea());
     if (!picture->loaded()) // It would be a wall that nobody can see.
         return picture.remove();
     picture->alpha = 0;
@@ -25,11 +25,13 @@ void addHelpPicture(Engine& engine, const HelpPicture& help) {
 
 } // namespace
 
-void showHelpPictures(Engine& engine, bool& seen, std::initializer_list<HelpPicture> pictures) {
+Owned<Group> showHelpPictures(Engine& engine, bool& seen, std::initializer_list<HelpPicture> pictures) {
     if (std::exchange(seen, true))
-        return;
+        return {};
+    Owned<Group> group = engine.stage()->add<Group>();
     for (auto help = std::rbegin(pictures); help != std::rend(pictures); ++help)
-        addHelpPicture(engine, *help);
+        addHelpPicture(engine, *group, *help);
+    return group;
 }
 
 } // namespace duskhold

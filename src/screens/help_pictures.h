@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/time.h"
+#include "engine/display/group.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -15,7 +16,8 @@ struct HelpPicture {
 };
 
 /// Unless they have been `seen`, which they are from now on, covers the screen with the pictures, the first on top.
-/// Each takes every touch, and fades away when one ends on it.
-void showHelpPictures(Engine& engine, bool& seen, std::initializer_list<HelpPicture> pictures);
+/// Each takes every touch, and fades away when one ends on it. They lie over the stage, where dialogs may come over
+/// them; they go when the group that holds them does, which the screen that showed them keeps until it hides.
+[[nodiscard]] Owned<Group> showHelpPictures(Engine& engine, bool& seen, std::initializer_list<HelpPicture> pictures);
 
 } // namespace duskhold

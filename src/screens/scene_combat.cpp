@@ -71,8 +71,9 @@ void SceneCombat::onShow() {
         startEngine();
 
     if (!game.settings.isDebug)
-        showHelpPictures(game.engine, fight_.session.helpscreens.combat,
-                         {{"image_help_combat1.jpg"}, {"image_help_combat2.jpg"}, {"image_help_combat3.jpg"}});
+        helpPictures =
+            showHelpPictures(game.engine, fight_.session.helpscreens.combat,
+                             {{"image_help_combat1.jpg"}, {"image_help_combat2.jpg"}, {"image_help_combat3.jpg"}});
 }
 
 void SceneCombat::onHide() {

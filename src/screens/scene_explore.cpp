@@ -56,10 +56,10 @@ SceneExplore::SceneExplore(Game& theGame, Handle<Group> theView, const Location&
 }
 
 void SceneExplore::onShow() {
-    showHelpPictures(game.engine, game.session().helpscreens.exploration,
-                     {{"image_help_exploration1.jpg", 500ms},
-                      {"image_help_exploration2.jpg", 700ms},
-                      {"image_help_exploration3.jpg", 900ms}});
+    helpPictures = showHelpPictures(game.engine, game.session().helpscreens.exploration,
+                                    {{"image_help_exploration1.jpg", 500ms},
+                                     {"image_help_exploration2.jpg", 700ms},
+                                     {"image_help_exploration3.jpg", 900ms}});
     game.musicManager.changeToChannel(MusicChannel::Exploration);
     refreshStatusBar();
     if (game.settings.isTesting)

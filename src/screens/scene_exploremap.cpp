@@ -48,7 +48,7 @@ void SceneExploreMap::onShow() {
     map_->startFires(game.random);
     addCornerButtons("scene_home");
     if (!game.settings.isDebug)
-        showHelpPictures(game.engine, game.session().helpscreens.citymap, {{"image_help_citymap.jpg"}});
+        helpPictures = showHelpPictures(game.engine, game.session().helpscreens.citymap, {{"image_help_citymap.jpg"}});
 }
 
 void SceneExploreMap::onHide() {

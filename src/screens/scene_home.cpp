@@ -54,8 +54,8 @@ SceneHome::SceneHome(Game& theGame, Handle<Group> theView) : Screen(theGame, std
 void SceneHome::onShow() {
     game.musicManager.changeToChannel(MusicChannel::Home);
     if (!game.settings.isDebug)
-        showHelpPictures(game.engine, game.session().helpscreens.home,
-                         {{"image_help_home1.jpg"}, {"image_help_home2.jpg"}});
+        helpPictures = showHelpPictures(game.engine, game.session().helpscreens.home,
+                                        {{"image_help_home1.jpg"}, {"image_help_home2.jpg"}});
     game.rules.play.gameEnding = false;
     addCornerButtons("scene_play");
 }

@@ -33,6 +33,7 @@ void Screen::hide(Phase phase) {
     if (phase != Phase::Will)
         return;
     log("HIDE");
+    helpPictures = {};
     onHide();
 }
 

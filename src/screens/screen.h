@@ -47,6 +47,9 @@ protected:
     const Handle<Group> view;
     Handle<StatusBar> topBar;
 
+    /// On the stage, so that they cover the screen's dialogs too; they go when the screen hides.
+    Owned<Group> helpPictures;
+
 private:
     void log(std::string_view step) const;
 

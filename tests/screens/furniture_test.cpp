@@ -82,10 +82,10 @@ TEST_F(Furniture, OneMessageFloatsAtATimeAndOutlivesItsScene) {
 TEST_F(Furniture, HelpPicturesGoOneTapAtATimeAndComeOnce) {
     bool seen = false;
     const auto showOnce = [&] {
-        showHelpPictures(game().engine, seen, {{"image_modal_radio.jpg"}, {"image_loadinghope.jpg"}});
+        return showHelpPictures(game().engine, seen, {{"image_modal_radio.jpg"}, {"image_loadinghope.jpg"}});
     };
     enter("scene_status");
-    showOnce();
+    const Owned<Group> pictures = showOnce();
     driver->wait(100ms);
     driver->press("ButtonReturn");
     driver->wait(1s);
@@ -98,7 +98,7 @@ TEST_F(Furniture, HelpPicturesGoOneTapAtATimeAndComeOnce) {
         EXPECT_FALSE(driver->sees(picture));
     }
     EXPECT_EQ(driver->look().scene, "scene_status");
-    showOnce();
+    const Owned<Group> again = showOnce();
     driver->wait(1s);
     EXPECT_FALSE(driver->sees("image_loadinghope.jpg"));
 }

@@ -45,6 +45,15 @@ TEST_F(FightCourseTest, TheFirstFightShowsItsHelpOnce) {
     EXPECT_TRUE(session().helpscreens.combat);
 }
 
+TEST_F(FightCourseTest, HelpPicturesThatAFightEndedUnderGoWithIt) {
+    session().helpscreens.combat = false;
+    health() = 2;
+    start(CombatStartType::Generated, 3, 10); // A Biter, who does not wait for the pictures to go.
+    EXPECT_EQ(waitForEnd(), CombatEndType::Lose);
+    for (const char* picture : {"image_help_combat1.jpg", "image_help_combat2.jpg", "image_help_combat3.jpg"})
+        EXPECT_FALSE(driver->sees(picture)) << picture;
+}
+
 TEST_F(FightCourseTest, BitesAndNearMissesAreSeenAndHeardUntilTheSurvivorFalls) {
     fight(Biter);
     ASSERT_TRUE(driver->waitUntil([&] { return heard("zombie_attack"); }));
