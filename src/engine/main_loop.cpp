@@ -41,6 +41,7 @@ public:
 
     /// The window has lost its picture.
     void invalidate() { valid_ = false; }
+    bool lost() const { return !valid_; }
 
     void paint(const Engine& engine) {
         engine.draw(next_);
@@ -70,7 +71,8 @@ void runMainLoop(Engine& engine, platform::Window& window) {
     engine.step();
     for (bool stepped = true;;) {
         // Input between two frames waits for the next: with a picture for each, a wheel would set the frame rate.
-        if (stepped && !engine.suspended())
+        // A window that is merely out of focus is still seen, and gets its picture back when it is uncovered.
+        if ((stepped && !engine.suspended()) || painter.lost())
             painter.paint(engine);
 
         // Whatever woke the loop between two frames, a finished download say, is seen to in the very next.

@@ -114,8 +114,11 @@ std::optional<InputEvent> Window::translate(const SDL_Event& event) {
     case SDL_KEYUP: return translateKey(event);
     case SDL_QUIT: return SystemEvent::ApplicationExit;
     case SDL_WINDOWEVENT:
+        // A player who turns to another window comes back to the fight as they left it, as from a minimised one.
+        // The engine suspends and resumes only once however many of these arrive.
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return SystemEvent::ApplicationSuspend;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: return SystemEvent::ApplicationSuspend;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: return SystemEvent::ApplicationResume;

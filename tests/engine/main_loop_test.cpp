@@ -53,5 +53,29 @@ TEST_F(MainLoop, PresentsAFrameOnlyWhenThePictureChangesOrIsLost) {
     EXPECT_THAT(frames, testing::ElementsAre(0, 1, 0, 1, 0));
 }
 
+TEST_F(MainLoop, TurningToAnotherWindowSuspendsTheGameOnceUntilItComesBack) {
+    using platform::SystemEvent;
+    std::vector<SystemEvent> heard;
+    engine.onSystemEvent = [&](SystemEvent event) { heard.push_back(event); };
+    const auto windowDoes = [&](std::initializer_list<SDL_WindowEventID> events) {
+        for (const SDL_WindowEventID event : events)
+            post({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}});
+        for (const platform::InputEvent& event : window.waitForEvents(0ms))
+            engine.handle(event);
+        return engine.suspended();
+    };
+    windowDoes({}); // Whatever the window said of itself when it opened.
+    heard.clear();
+
+    EXPECT_FALSE(windowDoes({SDL_WINDOWEVENT_FOCUS_GAINED})) << "a resume with nothing to resume";
+    EXPECT_TRUE(windowDoes({SDL_WINDOWEVENT_FOCUS_LOST}));
+    const Millis before = engine.clock.now();
+    engine.advance(600);
+    EXPECT_EQ(engine.clock.now(), before) << "no fight goes on";
+    EXPECT_TRUE(windowDoes({SDL_WINDOWEVENT_MINIMIZED}));
+    EXPECT_FALSE(windowDoes({SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}));
+    EXPECT_THAT(heard, testing::ElementsAre(SystemEvent::ApplicationSuspend, SystemEvent::ApplicationResume));
+}
+
 } // namespace
 } // namespace duskhold
