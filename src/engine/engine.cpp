@@ -48,8 +48,10 @@ void Engine::handle(const platform::InputEvent& event) {
                    [&](const KeyEvent& key) { offerInTurn(visibleObjects(*root_), &DisplayObject::onKey, key); },
                    [&](SystemEvent system) { handleSystem(system); },
                    [&](const ResizeEvent& resize) {
-                       if (resize.pixels.width > 0 && resize.pixels.height > 0)
+                       if (resize.pixels.width > 0 && resize.pixels.height > 0 && resize.pixels != pixels_) {
                            pixels_ = resize.pixels;
+                           scenes_->reshape();
+                       }
                    },
                },
                event);

@@ -32,8 +32,8 @@ public:
     Audio audio;
     Desktop desktop;
 
-    /// The shape of the screen that the current scene was laid out for. After a resize it is scaled to fit the
-    /// window, and the next scene takes the new shape.
+    /// The shape of the screen that the current scene was laid out for. After a resize the scene is made anew for
+    /// the new shape where it can be; one that cannot is scaled to fit the window, and the next takes the new shape.
     Metrics metrics;
 
     Fonts& fonts() { return *fonts_; }

@@ -31,6 +31,15 @@ void Scenes::removeHidden() {
 }
 
 void Scenes::settle() {
+    if (reshapePending_ && !request_ && !inTransition_) {
+        reshapePending_ = false;
+        const Metrics wanted(engine_.windowSize());
+        const auto loaded = loaded_.find(current_);
+        if (loaded != loaded_.end() && loaded->second.scene->canBeRebuilt() &&
+            (loaded->second.metrics.screenWidthActual != wanted.screenWidthActual ||
+             loaded->second.metrics.screenHeightActual != wanted.screenHeightActual))
+            request_ = Request{current_, {Transition::Effect::CrossFade, 0ms}};
+    }
     if (request_ && !inTransition_)
         begin(*std::exchange(request_, std::nullopt));
     removed_.clear();

@@ -18,6 +18,9 @@ public:
 
     virtual void show(Phase) {}
     virtual void hide(Phase) {}
+
+    /// Whether the scene may be made anew, this moment, for a window of another shape.
+    virtual bool canBeRebuilt() const { return false; }
 };
 
 struct Transition {
@@ -58,6 +61,10 @@ public:
     /// The group of all views while they are changing, else null.
     const DisplayObject* untouchable() const { return changing() ? layer_.get() : nullptr; }
 
+    /// For the engine, when the window has changed its shape: once no change is under way, the current scene is made
+    /// anew for the new shape if it can be. One that cannot keeps its own, scaled to fit, and the next takes the new.
+    void reshape() { reshapePending_ = true; }
+
     /// For the engine, between events: starts a change that was asked for and frees removed scenes.
     void settle();
 
@@ -88,6 +95,7 @@ private:
     std::string current_;
     std::optional<Request> request_;
     bool inTransition_ = false;
+    bool reshapePending_ = false;
 };
 
 } // namespace duskhold

@@ -23,6 +23,8 @@ public:
     /// What the page of the last dialog covers, while that is open.
     std::optional<Box> newestPage() const;
 
+    bool dialogOpen() const { return !dimLayer_.expired(); }
+
     /// The sound of every touch that ends on a widget. The game's sounds are loaded after the toolkit, and connect it.
     std::function<void()> clickSound;
     void playClick() const {

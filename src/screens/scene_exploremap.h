@@ -15,6 +15,7 @@ public:
 
 private:
     void onShow() override;
+    bool buildsFromSessionAlone() const override { return true; }
     void onHide() override;
     void showScrollHint();
     void choose(const Location& location);

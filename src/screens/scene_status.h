@@ -13,6 +13,7 @@ public:
 
 private:
     void onShow() override;
+    bool buildsFromSessionAlone() const override { return true; }
     void showSkillDetail(const SkillText& text);
 };
 

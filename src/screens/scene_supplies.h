@@ -12,6 +12,7 @@ public:
     SceneSupplies(Game& theGame, Handle<Group> theView);
 
 private:
+    bool buildsFromSessionAlone() const override { return true; }
     void showItemDetail(const Item& item, bool found);
 };
 

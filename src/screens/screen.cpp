@@ -37,6 +37,10 @@ void Screen::hide(Phase phase) {
     onHide();
 }
 
+bool Screen::canBeRebuilt() const {
+    return buildsFromSessionAlone() && !game.gui.dialogOpen() && (!helpPictures || helpPictures->children().empty());
+}
+
 void Screen::onHide() {
     game.debugger.print("cleanVirtuals: Attempting to clean virtuals");
     cleanVirtuals(*view);

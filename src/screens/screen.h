@@ -19,6 +19,9 @@ public:
     void show(Phase phase) final;
     void hide(Phase phase) final;
 
+    /// When it is built from the session alone, and nothing is asked or shown over it.
+    bool canBeRebuilt() const final;
+
 protected:
     /// The title names the screen in the debug log, and `lastStep` its end.
     Screen(Game& theGame, Handle<Group> theView, std::string title, std::string_view lastStep = "DESTROY");
@@ -31,6 +34,10 @@ protected:
 
     /// Whether the scenes that were left stay alive behind this one.
     virtual bool keepsHiddenScenes() const { return false; }
+
+    /// Whether the screen holds nothing but what it builds from the session, so that it can be made anew at any time
+    /// it is idle. One that lays itself out by chance, or is part-way through something, does not.
+    virtual bool buildsFromSessionAlone() const { return false; }
 
     void gotoScene(std::string name, Transition transition) const;
 

@@ -86,6 +86,17 @@ TEST_F(FightCourseTest, NobodyIsBittenWhileTheWindowIsMinimised) {
     EXPECT_EQ(session().stats.wasHit, 1);
 }
 
+TEST_F(FightCourseTest, AFightKeepsItsShapeThroughAResizeAndTheScreenAfterItTakesTheNew) {
+    fight(Biter);
+    game().engine.handle(platform::ResizeEvent{{2340, 1080}});
+    driver->wait(1s);
+    EXPECT_EQ(game().engine.metrics.screenWidthActual, screenWidth);
+    EXPECT_EQ(session().stats.wasHit, 2) << "the same fight goes on";
+    health() = 1;
+    waitForEnd();
+    EXPECT_EQ(game().engine.metrics.screenWidthActual, Metrics({2340, 1080}).screenWidthActual);
+}
+
 TEST_F(FightCourseTest, ABlastThatKillsBothSidesLosesTheFight) {
     health() = 5;
     fight(Weakling);
