@@ -111,6 +111,13 @@ TEST_P(DialogsOnAnyScreen, HaveTheirTitleInViewAndTheirButtonWithinReach) {
     }
 }
 
+TEST_P(DialogsOnAnyScreen, KeepWithinTheContentAreaWhereTheCornerButtonsCannotBeCovered) {
+    const Box screen = engine.metrics.actualArea();
+    gui.Confirm({"Title", std::string(400, 'x'), {"Okay"}, 0.85, Align::Left});
+    ASSERT_TRUE(gui.newestPage());
+    EXPECT_TRUE(holds({0, screen.y, screenWidth, screen.height}, *gui.newestPage())) << gui.newestPage()->width;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogsOnAnyScreen,
                          testing::Values(Size{1280, 720}, Size{2340, 1080}, Size{1024, 768}));
 

@@ -52,7 +52,8 @@ Dialog::Dialog(Engine& engine, Gui& gui, ConfirmOptions options, JournalPage::Ki
     auto window = scroller->add<Group>();
     window->name = options_.name;
     window->setScale(GUIScale);
-    write(*window, options_.width * screen.width / GUIScale, page);
+    // A share of the content area, not of the screen: on a wide one a dialog would run past the corner buttons.
+    write(*window, options_.width * screenWidth / GUIScale, page);
 
     if (window->bounds().height > popupHeightBeforeTop * screen.height)
         window->align(anchor::top, {screen.center().x, screen.y + topMargin});
