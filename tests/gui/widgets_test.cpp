@@ -103,6 +103,28 @@ TEST_F(Scrolling, AFlickGlidesOnButNotPastTheEndAndThenLetsTheGameSleep) {
     EXPECT_FALSE(engine.idleFrames());
 }
 
+TEST_F(Scrolling, TheGuideShowsOnlyBesideAPaneThatCanScroll) {
+    constexpr auto guide = "image_icon_scroll.png";
+    const auto tall = stage->add<TextScroller>(gui, TextScrollerOptions{.fadeScroller = false});
+    const auto content = tall->add<Rect>(Box{0, 0, 600, 1000}, white);
+    tall->addScroller();
+    pilot.wait(700ms);
+    EXPECT_TRUE(pilot.sees(guide));
+
+    for (const double height : {720.0, 100.0}) { // Fits exactly; fits well.
+        const auto pane = scrollerOf(height);
+        pane->addScroller();
+        pilot.wait(700ms);
+        ASSERT_TRUE(pilot.sees(guide)) << height;
+        EXPECT_EQ(pilot.look().find(guide)->box.x, 600) << "still the tall pane's";
+        pane.remove();
+    }
+
+    content->height = 100; // The pane shows something new, which fits.
+    tall->addScroller();
+    EXPECT_FALSE(pilot.sees(guide));
+}
+
 TEST_F(Scrolling, ATouchStopsTheSpringWhereItIs) {
     const auto scroller = scrollerOf(500);
     pilot.drag({100, 100}, {100, 400});

@@ -30,6 +30,9 @@ TextScroller::TextScroller(Engine& engine, Gui& gui, TextScrollerOptions options
 }
 
 void TextScroller::addScroller() {
+    guide_.remove(); // Before the content is measured. Another pane's guide stays, unless this one shows its own.
+    if (!canScroll())
+        return;
     gui_.scrollGuide = {};
     const Box screen = engine().metrics.actualArea();
     const double contentRight = localBounds().value_or(Box{}).right();
@@ -41,7 +44,7 @@ void TextScroller::addScroller() {
     guide->fadeTo(0.75, guideFadeTime);
     if (options_.fadeScroller)
         guide->tween({.alpha = 0, .time = guideFadeTime, .delay = guideStayTime});
-    gui_.scrollGuide = guide;
+    gui_.scrollGuide = guide_ = guide;
 }
 
 void TextScroller::addBackground() {

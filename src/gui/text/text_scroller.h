@@ -18,8 +18,12 @@ class TextScroller : public Group {
 public:
     TextScroller(Engine& engine, Gui& gui, TextScrollerOptions options);
 
-    /// Shows the scroll guide at the content's right edge, and takes it from any other scroller.
+    /// Shows the scroll guide at the content's right edge, and takes it from any other scroller; but only when the
+    /// content is taller than the room it has, for a guide beside a pane that cannot move would promise what it
+    /// does not do.
     void addScroller();
+
+    bool canScroll() const { return lowerLimit() < options_.top; }
 
     /// Puts a touch surface behind the content, so that a drag between the texts scrolls too.
     void addBackground();
@@ -41,6 +45,7 @@ private:
     double prevY_ = 0;    ///< Of the group, a frame ago.
     double velocity_ = 0; ///< In units a millisecond.
     Task motion_;         ///< The tracker, the fling or the spring: one follows the other.
+    Handle<DisplayObject> guide_;
 };
 
 } // namespace duskhold

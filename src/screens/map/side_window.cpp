@@ -31,14 +31,17 @@ constexpr double smallTextSize = 0.9 * fontSizeBodyExtraSmall;
 } // namespace
 
 SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore) : Group(engine) {
+    // Under the status bar, so that neither the panel nor the texts scrolled up in it run into the day counter.
     const Box screen = engine.metrics.actualArea();
-    area_ = {screen.center().x - 60, screen.y, screen.width / 3 + 85, screen.height};
+    const double top = screen.y + StatusBar::height;
+    area_ = {screen.center().x - 60, top, screen.width / 3 + 85, screen.bottom() - top};
     x = area_.x;
     isVisible = false;
-    add<Rect>(Box{0, screen.y, area_.width, screen.height}, Color{0, 0, 0, 0.75})->swallowTouches();
+    clip = Box{screen.x - area_.x, area_.y, screen.width, area_.height};
+    add<Rect>(Box{0, area_.y, area_.width, area_.height}, Color{0, 0, 0, 0.75})->swallowTouches();
 
-    scroller_ = add<TextScroller>(gui, TextScrollerOptions{.top = screen.y, .bottom = screen.y, .fadeScroller = false});
-    scroller_->add<Rect>(Box{0, 0, area_.width, screen.height}, transparent);
+    scroller_ = add<TextScroller>(gui, TextScrollerOptions{.top = top, .bottom = screen.y, .fadeScroller = false});
+    scroller_->add<Rect>(Box{0, 0, area_.width, area_.height}, transparent);
     details_ = scroller_->add<Group>();
     buttonExplore_ =
         scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore",
@@ -47,12 +50,11 @@ SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore
                                                   .width = buttonWidth,
                                                   .scale = 1.2 * GUIScale,
                                                   .onRelease = std::move(onExplore)});
-    scroller_->addScroller();
 }
 
 void SideWindow::showLocationDetails(const SessionRecord& session, const Location& location) {
     details_->clear();
-    double top = StatusBar::height;
+    double top = 0;
     const auto addLine = [&](std::string text, double size, double indent = 0) {
         auto line = details_->add<Text>(std::move(text), TextStyle{.font = font, .size = size});
         line->place(anchor::topLeft, {mapMargin + indent, top});
@@ -83,6 +85,7 @@ void SideWindow::showLocationDetails(const SessionRecord& session, const Locatio
 
     buttonExplore_->y = top + gap;
     scroller_->scrollToTop();
+    scroller_->addScroller();
 }
 
 } // namespace duskhold
