@@ -1,5 +1,6 @@
 #include "screens/scene_ending.h"
 
+#include "base/number.h"
 #include "base/text.h"
 #include "consent/achievements/achievements.h"
 #include "consent/backend.h"
@@ -30,6 +31,8 @@ constexpr double backgroundAlpha = 0.25;
 constexpr double storyWrapLimit = 37;
 constexpr double statisticsWrapLimit = 26;
 constexpr double roomBelowPane = 60;
+/// A scroll guide's whole course, in and out again, before the other pane shows its own.
+constexpr Millis guideCourse = 2500ms;
 
 constexpr std::pair<std::string Ending::*, std::string_view> mandatoryFields[]{
     {&Ending::EndingTitle, "EndingTitle"},
@@ -75,7 +78,11 @@ void SceneEnding::onShow() {
         return;
     const Millis time = game.transitions.longTransition.time;
     shades_->tween({.alpha = backgroundAlpha, .time = 2 * time, .delay = time});
-    panes_->tween({.alpha = 1, .time = time, .delay = 3 * time});
+    // Either pane may run past the bottom of the screen. There is one guide at a time, so they take turns.
+    panes_->tween({.alpha = 1, .time = time, .delay = 3 * time, .onComplete = [this] {
+                       storyPane_->addScroller();
+                       view->after(guideCourse, [this] { statisticsPane_->addScroller(); });
+                   }});
 }
 
 const Ending* SceneEnding::findEnding() const {
@@ -95,7 +102,8 @@ const Ending* SceneEnding::findEnding() const {
 }
 
 void SceneEnding::addStoryPane(const Ending& ending) {
-    const auto pane = addPane(2 * margin, ending.EndingTitle, ending.EndingDescription, storyWrapLimit);
+    const auto pane = storyPane_ = addPane(2 * margin, ending.EndingTitle);
+    addText(*pane, ending.EndingDescription, storyWrapLimit);
     pane->add<Button>(game.gui, ButtonOptions{.name = "ButtonContinue",
                                               .caption = "Continue",
                                               .position = {0, pane->localBounds()->bottom() + margin},
@@ -104,24 +112,31 @@ void SceneEnding::addStoryPane(const Ending& ending) {
     finishPane(*pane);
 }
 
+/// The score and the grade stand first, where they are seen without scrolling; the long account of how they were
+/// reached follows, and ends with the score again as its sum.
 void SceneEnding::addStatisticsPane(const std::string& statistics) {
     const double left = 0.66 * game.engine.metrics.screenWidthSafe - margin;
-    const auto pane = addPane(left, "Statistics", std::string(trim(statistics)), statisticsWrapLimit);
-    const Box text = *pane->localBounds();
-    pane->add<Text>(fmt::format("Grade: {}", score_.grade), headingStyle(fontSizeHeading1 + 10))
-        ->place(anchor::top, {text.center().x, text.bottom()});
+    const auto pane = statisticsPane_ = addPane(left, "Statistics");
+    const auto score =
+        pane->add<Text>(fmt::format("SCORE: {}", numberText(score_.score)), shadowed(font, fontSizeBodySmall));
+    score->place(anchor::topLeft, {0, pane->localBounds()->bottom()});
+    const auto grade = pane->add<Text>(fmt::format("Grade: {}", score_.grade), headingStyle(fontSizeHeading1 + 10));
+    grade->place(anchor::topLeft, {0, score->bounds().bottom()});
+    addText(*pane, std::string(trim(statistics)), statisticsWrapLimit);
     finishPane(*pane);
 }
 
-Handle<TextScroller> SceneEnding::addPane(double left, const std::string& title, const std::string& text,
-                                          double wrapLimit) {
+Handle<TextScroller> SceneEnding::addPane(double left, const std::string& title) {
     const Box safe = game.engine.metrics.safeArea();
     const auto pane = panes_->add<TextScroller>(game.gui, TextScrollerOptions{.top = safe.y, .bottom = safe.y});
     pane->x = safe.x + left;
-    const auto heading = pane->add<Text>(title, headingStyle(fontSizeHeading1));
-    heading->place(anchor::topLeft, {0, margin});
-    wrappedText(*pane, text, wrapLimit, shadowed(font, fontSizeBodySmall))->y = heading->bounds().bottom();
+    pane->add<Text>(title, headingStyle(fontSizeHeading1))->place(anchor::topLeft, {0, margin});
     return pane;
+}
+
+void SceneEnding::addText(TextScroller& pane, const std::string& text, double wrapLimit) {
+    const double top = pane.localBounds()->bottom();
+    wrappedText(pane, text, wrapLimit, shadowed(font, fontSizeBodySmall))->y = top;
 }
 
 /// Lets the pane's end be pulled clear of the screen's edge, and darkens the picture behind it.

@@ -20,7 +20,8 @@ private:
     const Ending* findEnding() const;
     void addStoryPane(const Ending& ending);
     void addStatisticsPane(const std::string& statistics);
-    Handle<TextScroller> addPane(double left, const std::string& title, const std::string& text, double wrapLimit);
+    Handle<TextScroller> addPane(double left, const std::string& title);
+    void addText(TextScroller& pane, const std::string& text, double wrapLimit);
     void finishPane(TextScroller& pane);
     void unlockAchievements();
 
@@ -32,6 +33,8 @@ private:
     Handle<Image> background_;
     Handle<Group> shades_;
     Handle<Group> panes_;
+    Handle<TextScroller> storyPane_;
+    Handle<TextScroller> statisticsPane_;
 };
 
 } // namespace duskhold
