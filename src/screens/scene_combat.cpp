@@ -155,7 +155,7 @@ void SceneCombat::showMonsterAttack(const MonsterAttack& attack) {
         blood_->splashBlood(*brain);
         game.shaker.shake(3, 3);
     } else {
-        masterGroup_->showEvadedIcon(monster->position.x);
+        masterGroup_->showEvadedIcon(*monster);
     }
 }
 

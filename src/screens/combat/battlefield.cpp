@@ -16,6 +16,7 @@ constexpr std::string_view meleeTargIconPath = "image_icon_targetmelee.png";
 constexpr std::string_view evadedIconPath = "image_icon_evaded.png";
 constexpr Size markerSize{225, 225};
 constexpr Size evadedSize{158, 50};
+constexpr double barGap = 6;           ///< Between the evaded icon and the health bar under it.
 constexpr double roomForWeapons = 260; ///< In the bottom left corner, where their pictures would cover the word.
 
 } // namespace
@@ -84,9 +85,10 @@ void Battlefield::reattachTargetMarkers() {
     }
 }
 
-void Battlefield::showEvadedIcon(double monsterX) {
-    const double top = fight_.arena.visible.bottom() - evadedSize.height;
-    const double left = std::max(monsterX + evadedSize.width / 2, fight_.arena.visible.x + roomForWeapons);
+void Battlefield::showEvadedIcon(const CombatMonster& monster) {
+    // A monster near enough to attack has its health bar low on the screen, often on its bottom edge.
+    const double top = std::min(fight_.arena.visible.bottom(), viewOf(monster).barTop() - barGap) - evadedSize.height;
+    const double left = std::max(monster.position.x + evadedSize.width / 2, fight_.arena.visible.x + roomForWeapons);
     // Above the ground and all on it, or the monster that missed would stand in front of it.
     const auto icon = add<Image>(imagePath(evadedIconPath), evadedSize);
     icon->place(anchor::topLeft, Point{left, top} - screenCenter);

@@ -38,7 +38,8 @@ public:
     /// Takes both markers off their monsters, and hides them.
     void reattachTargetMarkers();
 
-    void showEvadedIcon(double monsterX);
+    /// Beside the monster that missed, clear of its health bar.
+    void showEvadedIcon(const CombatMonster& monster);
 
     /// The view of a survivor going down.
     void keelOver();

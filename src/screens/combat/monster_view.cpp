@@ -80,6 +80,10 @@ Point MonsterView::textPoint() const {
            Point{stats.imgWidth / 2, -(stats.imgHeight * monster.scale + engine().metrics.actualYStart) / 2};
 }
 
+double MonsterView::barTop() const {
+    return bar_->contentBounds().y;
+}
+
 void MonsterView::showHealth() {
     const MonsterStats& stats = monster.stats;
     const double health = std::max(0.0, stats.health);

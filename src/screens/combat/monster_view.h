@@ -32,6 +32,9 @@ public:
     /// Where the "Hit" or "Miss" of an attack on it appears.
     Point textPoint() const;
 
+    /// The top of its health bar, in content units.
+    double barTop() const;
+
 private:
     void showHealth();
 

@@ -57,7 +57,9 @@ TEST_F(FightCourseTest, HelpPicturesThatAFightEndedUnderGoWithIt) {
 TEST_F(FightCourseTest, BitesAndNearMissesAreSeenAndHeardUntilTheSurvivorFalls) {
     fight(Biter);
     ASSERT_TRUE(driver->waitUntil([&] { return heard("zombie_attack"); }));
-    EXPECT_TRUE(driver->sees("image_icon_evaded.png"));
+    const Sight miss = driver->look();
+    ASSERT_TRUE(miss.find("image_icon_evaded.png"));
+    EXPECT_FALSE(miss.find("image_icon_evaded.png")->box.overlaps(miss.find("EnemyHealth#1")->box));
 
     health() = 20.5;
     ASSERT_TRUE(driver->waitUntil([&] { return heard("bite"); }));
