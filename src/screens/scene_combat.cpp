@@ -61,6 +61,9 @@ SceneCombat::SceneCombat(Game& theGame, Handle<Group> theView)
 }
 
 void SceneCombat::onShow() {
+    // A sandbox ends by itself only when the survivor dies, which its panel can put off for ever.
+    if (fight_.isSandbox)
+        game.common.createBackButton("scene_home", *view);
     if (game.settings.isDebug && fight_.isSandbox)
         debugBuildOptions();
     game.musicManager.changeToChannel(channelFor(plan_.templateMusic));

@@ -6,6 +6,7 @@
 #include "rules/data/records.h"
 #include "rules/presenter.h"
 #include "rules/session.h"
+#include "shell/furniture/common.h"
 
 #include <fmt/core.h>
 
@@ -54,7 +55,8 @@ SandboxPanel::SandboxPanel(Engine& engine, Gui& gui, Fight& fight, std::span<con
                   [&survivor, skill] { survivor.skills[Skill::Explosives] = skill; });
     addButton("DebugCleanAoE", "Clean AoE", [this] { onCleanDrawings(); });
 
-    align(anchor::topRight, {fight.arena.visible.right(), fight.arena.visible.y});
+    // Under the back button, which is the way out.
+    align(anchor::topRight, {fight.arena.visible.right(), fight.arena.visible.y + 3 + backButtonHeight + 7});
 }
 
 void SandboxPanel::spawn(std::size_t row) {

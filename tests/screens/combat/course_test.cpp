@@ -155,6 +155,13 @@ TEST_F(FightCourseTest, TheSandboxHasItsPanelOnlyInDebugModeAndNeverEndsByItself
 
     driver->press("DebugTank");
     expectError("Missing .monster key");
+
+    const Sight sight = driver->look();
+    const Box back = sight.find("ButtonReturn")->box;
+    for (const Sighting& thing : sight.things)
+        EXPECT_FALSE(thing.label.starts_with("Debug") && thing.box.overlaps(back)) << thing.label;
+    driver->press("ButtonReturn");
+    driver->waitForScene("scene_home");
 }
 
 } // namespace
