@@ -39,7 +39,7 @@ WHIRL = "2!:1 3? 4? 2'! 4? 3?"
 
 @music("sounds/music_mrsmiley.mp3")
 def funhouse() -> Piece:
-    piece = Piece(tempo=396, meter=6, bars=121, ring_out=1.5)
+    piece = Piece(tempo=396, meter=6, bars=121)
     organ = piece.part("organ", winds.calliope, -1, pan=0.1, hall=-5, slack=0.004)
     chords = piece.part("organ chords", winds.calliope, -7, pan=-0.3, hall=-7, slack=0.004)
     box = piece.part("music box", keys.music_box, -5, pan=0.35, hall=-2)

@@ -32,7 +32,7 @@ WHEEL = "1'!:1 2? 3! 2? 1'! 3? 2?"
 
 @music("sounds/music_boss.mp3")
 def giant() -> Piece:
-    piece = Piece(tempo=276, meter=7, bars=77, ring_out=1.5)
+    piece = Piece(tempo=276, meter=7, bars=77)
     horns = piece.part("horns", winds.horns, 0, pan=0.15, hall=-2)
     sopranos = piece.part("sopranos", winds.choir_ah, -1, pan=-0.1, hall=1)
     choir = piece.part("choir", winds.choir_ah, -4, pan=0.1, hall=1)
@@ -103,5 +103,6 @@ def giant() -> Piece:
     riff(72)
     guitars.play(76, "C2:4 r:3", 0.85)
     bass.play(76, "C2:4 r:3", 0.75)
-    big.beat(76, "X", 1, 0.8, "C2")
+    big.beat(76, "X...o.X", 1, 0.8, "C2")
+    snare.beat(76, "....oxX", tuning="F3")  # The track starts again at once: lead into its first bar.
     return piece

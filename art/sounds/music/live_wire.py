@@ -31,7 +31,7 @@ CHUG = "0'!:.5 0'? 0'? 0'! 0'? 0'? 0'? 0'?"
 
 @music("sounds/music_tastetherainbow.mp3")
 def live_wire() -> Piece:
-    piece = Piece(tempo=152, meter=4, bars=73, ring_out=1)
+    piece = Piece(tempo=152, meter=4, bars=73)
     lead = piece.part("lead", electric.siren, -1, hall=-4, slack=0.003)
     flicker = piece.part("flicker", electric.spark, -5, pan=-0.25, hall=-5, slack=0)
     guitars = piece.part("guitars", plucked.power_chord, -4, hall=-14, slack=0.004)
@@ -92,4 +92,5 @@ def live_wire() -> Piece:
     guitars.play(72, "A2:2 r", 0.8)
     bass.play(72, "A1:2 r", 0.75)
     kick.beat(72, "X", tuning="A1")
+    toms.play(72, "r:2 E3:.5 E3 B2 G2", 0.8)  # The track starts again at once: lead into its first bar.
     return piece

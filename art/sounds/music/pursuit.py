@@ -31,7 +31,7 @@ STOMP = "0!:1.5 0 0:1"
 
 @music("sounds/music_stateofterror.mp3")
 def pursuit() -> Piece:
-    piece = Piece(tempo=138, meter=4, bars=65, ring_out=1)
+    piece = Piece(tempo=138, meter=4, bars=65)
     cellos = piece.part("cellos", bowed.spiccato, -2, pan=0.25, hall=-9, slack=0.005)
     violas = piece.part("violas", bowed.spiccato, -5, pan=-0.35, hall=-7, slack=0.004)
     violins = piece.part("violins", bowed.strings, -1, pan=-0.2, hall=-2)
@@ -92,4 +92,5 @@ def pursuit() -> Piece:
     horns.play(64, "E2+E3+B3:2 r", 0.75)
     bass.play(64, "E2:2 r", 0.75)
     big.beat(64, "X", 1, 0.8, "B1")
+    small.beat(64, "........x.oox.xX", 1, 0.8, "B2")  # The track starts again at once: lead into its first bar.
     return piece
