@@ -24,16 +24,16 @@ def bark(rng: Random, pitch: float) -> Signal:
     takes=[(430, 0.4, 2), (520, 0.3, 1), (370, 0.55, 3), (470, 0.46, 2)],
 )
 def dog_bite(rng, pitch, worrying, shakes):
-    """It takes hold and shakes its head."""
+    """The jaws shut on the leg at once; then it holds on, growls and shakes its head."""
     growl = SNARLING.cry(rng, worrying, "rer@", (0.3 * pitch, 0.4 * pitch, 0.26 * pitch), (0.7, 1, 0.5, 1, 0.5, 0))
-    tugs = [(0.2 + 0.15 * n, -7, rip(rng, 0.12, rng.uniform(1300, 2100))) for n in range(shakes)]
+    tugs = [(0.12 + 0.15 * n, -7, rip(rng, 0.12, rng.uniform(1300, 2100))) for n in range(shakes)]
     return mix(
-        (0, -1, bark(rng, pitch)),
-        (0.11, 0, teeth(rng, 4 * pitch)),
-        (0.12, -3, crunch(rng, 0.1, 1800)),
-        (0.14, -7, squelch(rng, 0.25, 1300)),
-        (0.16, -4, growl),
-        (0.2, -23, jingle(rng, worrying, 5, 3100)),
+        (0, 0, teeth(rng, 4 * pitch)),
+        (0.005, -3, crunch(rng, 0.1, 1800)),
+        (0, -6, bark(rng, pitch)),
+        (0.03, -7, squelch(rng, 0.25, 1300)),
+        (0.06, -4, growl),
+        (0.1, -23, jingle(rng, worrying, 5, 3100)),
         *tugs,
     )
 
@@ -49,11 +49,12 @@ def dog_miss(rng, moments, pitch):
     "sounds/sound_bear_hit{}.mp3",
     MONSTER + 1.5,
     echo=-14,
-    takes=[(0.8, "oaao", 105, 0.1), (0.6, "@aou", 135, 0.06), (0.95, "uoaa@", 84, 0.17), (0.7, "aeao", 118, 0.13)],
+    takes=[(0.8, "oaao", 105, 0.02), (0.6, "@aou", 135, 0.01), (0.95, "uoaa@", 84, 0.03), (0.7, "aeao", 118, 0.02)],
 )
 def bear_hit(rng, length, vowels, pitch, contact):
+    """The paw lands at once; the bellow that came with it carries on over the wound."""
     return mix(
-        (0, -1, BEAR.cry(rng, length, vowels, (0.75 * pitch, 1.15 * pitch, pitch, 0.55 * pitch))),
+        (0, -3, BEAR.cry(rng, length, vowels, (1.15 * pitch, pitch, 0.8 * pitch, 0.55 * pitch), (1, 0.9, 0.6, 0))),
         (contact, 1, thud(rng, 0.6 * pitch, 0.35)),
         (contact, -5, crunch(rng, 0.2, 1100)),
         (contact + 0.03, -5, rip(rng, 0.26, 1500)),

@@ -6,10 +6,10 @@ import numpy as np
 
 from sounds.kit.filters import equalise, lowpass, moving_lowpass, moving_resonance, overdrive
 from sounds.kit.rooms import in_street
-from sounds.kit.signals import Random, Signal, clock, curve, decay, glide, mix, noise, sine, wander
+from sounds.kit.signals import Random, Signal, clock, curve, decay, glide, mix, noise, ring, sine, wander
 
 from .layers import burst, clack, crunch, jingle, scrape, squelch, thud, whoosh
-from .register import GUN, MONSTER, NOTICE, SWING, effect
+from .register import GUN, HANDLING, MONSTER, effect
 
 
 @dataclass(frozen=True)
@@ -33,7 +33,6 @@ class Gun:
 
 PISTOL = Gun(blast=0.0005, body=0.19, boom=105, bark=1150, echo=-7)
 SHOTGUN = Gun(blast=0.0014, body=0.45, boom=58, bark=560, echo=-4)
-RIFLE = Gun(blast=0.0007, body=0.22, boom=80, bark=820, echo=-8)
 TUNINGS = [(1,), (0.86,)]
 
 
@@ -66,18 +65,18 @@ def change_magazine(rng: Random, hertz: float) -> Signal:
     )
 
 
-@effect("sounds/sound_pistol_shoot{}.mp3", GUN - 1, takes=TUNINGS)
+@effect("sounds/sound_pistol_shoot{}.mp3", GUN + 0.5, takes=TUNINGS)
 def pistol_shot(rng, tuning=1):
     slide, casing = clack(rng, 1400), jingle(rng, 0.16, 3, 3300 * tuning)
     return mix((0, 0, PISTOL.fire(rng, tuning)), (0.055, -16, slide), (0.42, -32, casing))
 
 
-@effect("sounds/sound_pistolreloadonly.mp3", SWING)
+@effect("sounds/sound_pistolreloadonly.mp3", HANDLING)
 def pistol_reload(rng):
     return in_street(mix((0, 0, change_magazine(rng, 1000)), (0.94, 0, rack(rng, 1150, 0.1))), -20)
 
 
-@effect("sounds/sound_pistol_shootreload.mp3", GUN - 1)
+@effect("sounds/sound_pistol_shootreload.mp3", GUN + 0.5)
 def pistol_last_shot(rng):
     """Locked for 1.625 s."""
     return mix((0, 0, pistol_shot(rng)), (0.36, -9, pistol_reload(rng)))
@@ -98,21 +97,48 @@ def shotgun_last_shot(rng):
     return mix((0, 0, SHOTGUN.fire(rng)), *shells, (1.88, -9, in_street(rack(rng, 700, 0.12), -18)))
 
 
-@effect("sounds/sound_assaultrifle_shoot{}.mp3", GUN - 0.5, takes=TUNINGS)
-def rifle_shot(rng, tuning=1):
-    supersonic_crack = burst(rng, 0.012, 2500, 13000, 0.0001)
-    bolt = seat(rng, 950 * tuning)
-    return mix((0, -7, supersonic_crack), (0.002, 0, RIFLE.fire(rng, tuning)), (0.06, -13, bolt))
+def rifle_report(rng: Random, tuning: float) -> Signal:
+    """A long barrel and a full cartridge: the bullet's crack outruns a heavy, low report that the street throws back
+    from both sides, the second wall later than the first."""
+    supersonic_crack = burst(rng, 0.006, 3000, 14000, 0.00003)
+    t = clock(0.05) / 0.0011
+    shock_wave = (1 - t) * np.exp(-t)
+    body = 0.42
+    gas = moving_lowpass(noise(rng, body), glide(body, 7000, 420 * tuning, body / 4)) * decay(body, 0.0008)
+    gas = equalise(gas, (640 * tuning, 1.2, 7), (210 * tuning, 1, 8))
+    thump = sine(glide(body, 200, 62 * tuning, 0.02)) * decay(body, 0.0005)
+    report = overdrive(mix((0, -3, shock_wave), (0.001, 0, gas), (0.001, -2, thump)), 1.6)
+    slap = lowpass(report, 2200)
+    echoes = mix((0, -5, supersonic_crack), (0.0015, 0, report), (0.085, -13, slap), (0.13, -17, slap))
+    return in_street(echoes, -6)
 
 
-@effect("sounds/sound_assaultrifle_shootreload.mp3", GUN - 0.5)
+def bolt_carrier(rng: Random, hertz: float) -> Signal:
+    """The gas throws the bolt back against its buffer and the spring drives it home on the next round."""
+    spring = ring(0.25, hertz * np.array([2.3, 3.1, 4.45]), (1, 0.6, 0.4), (0.22, 0.16, 0.1))
+    return mix(
+        (0, -2, clack(rng, hertz, 0.04)),
+        (0.004, -14, spring),
+        (0.032, 0, seat(rng, 0.85 * hertz)),
+        (0.038, -9, scrape(rng, 0.03, 1.6 * hertz, 2.4 * hertz)),
+    )
+
+
+@effect("sounds/sound_assaultrifle_shoot{}.mp3", GUN - 1.5, takes=[(1, 0.31, 5), (0.9, 0.38, 6)])
+def rifle_shot(rng, tuning=1, ejection=0.31, bounces=5):
+    casing = jingle(rng, 0.22, bounces, 2600 * tuning)
+    return mix((0, 0, rifle_report(rng, tuning)), (0.03, -14, bolt_carrier(rng, 880 * tuning)), (ejection, -27, casing))
+
+
+@effect("sounds/sound_assaultrifle_shootreload.mp3", GUN - 1.5)
 def rifle_last_shot(rng):
     """Locked for 1.75 s."""
     handling = in_street(mix((0, 0, change_magazine(rng, 740)), (0.98, 1, rack(rng, 860, 0.13))), -20)
     return mix((0, 0, rifle_shot(rng)), (0.38, -9, handling))
 
 
-@effect("sounds/sound_shoot_empty.mp3", NOTICE, echo=-24)
+# The click of an empty gun tells the player to reload, in the thick of a fight.
+@effect("sounds/sound_shoot_empty.mp3", GUN, echo=-24)
 def dry_fire(rng):
     trigger, hammer, spring = clack(rng, 2400, 0.015), seat(rng, 1250), clack(rng, 1900, 0.16)
     return mix((0, -10, trigger), (0.035, 0, hammer), (0.04, -15, spring), (0.19, -13, clack(rng, 2100, 0.02)))

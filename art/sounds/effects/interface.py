@@ -31,7 +31,7 @@ def tick_tock(rng):
     return mix((0, 0, escapement(880)), (0.24, -1, escapement(660)))
 
 
-@effect("sounds/sound_fail.mp3", NOTICE - 2, echo=-16)
+@effect("sounds/sound_fail.mp3", NOTICE + 2, echo=-16)
 def fail(rng):
     """Two damped piano notes that sink by a semitone. It is more a knock than a tune, so it suits any music's key."""
     first, second = piano(rng, 46, 0.1, 0.6), piano(rng, 45, 0.3, 0.55)

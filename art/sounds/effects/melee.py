@@ -5,7 +5,7 @@ import numpy as np
 from sounds.kit.filters import overdrive
 from sounds.kit.signals import Random, Signal, mix, ring
 
-from .layers import burst, clack, crunch, rip, scrape, squelch, thud, whoosh
+from .layers import burst, clack, crunch, rip, squelch, thud, whoosh
 from .register import BLOW, SWING, effect
 
 FREE_BAR = np.array([1, 2.756, 5.404, 8.933, 13.34, 18.64])  # The bending modes of a bar held loosely.
@@ -49,28 +49,32 @@ def bat_hit(rng, weight, wood, knock, gore):
 
 @effect(
     "sounds/sound_katana_hit{}.mp3",
-    BLOW - 1,
+    BLOW + 1.5,
     echo=-17,
     takes=[(410, 0.14, -14), (465, 0.22, -20), (370, 0.1, -4), (520, 0.18, -9)],
 )
 def katana_hit(rng, steel, cut, bone):
-    modes = steel * np.concatenate([FREE_BAR[1:], 1.007 * FREE_BAR[1:]])
-    blade = ring(0.7, modes, rng.uniform(0.4, 1, len(modes)), rng.uniform(0.35, 0.7, len(modes)))
+    """The edge bites, and the blade rings on: a thin bar of steel, its modes at no musical interval, each a pair
+    that beats slowly because a forged blade is never quite even."""
+    ratios = np.tile(FREE_BAR[1:], 2)
+    modes = steel * ratios * np.repeat([1, 1.004], len(FREE_BAR) - 1)
+    ring_times = np.tile(rng.uniform(0.7, 1.2, len(FREE_BAR) - 1), 2) / ratios**0.25
+    blade = ring(1.3, modes, rng.uniform(0.5, 1, len(modes)) / ratios**0.3, ring_times)
     return strike(
         rng,
         1900,
-        (0, -5, thud(rng, 130, 0.13)),
-        (0, -1, rip(rng, cut, 5 * steel)),
-        (0, -9, scrape(rng, cut, 3800, 5600)),
-        (0.01, bone, crunch(rng, 0.07, 1700)),
-        (0.02, -13, blade),
-        (0.04, -4, squelch(rng, 0.2 + cut, 1200)),
+        (0, -6, thud(rng, 130, 0.13)),
+        (0, -4, clack(rng, 2.5 * steel, 0.04)),
+        (0, -6, rip(rng, cut, 5 * steel)),
+        (0.01, bone - 4, crunch(rng, 0.07, 1700)),
+        (0.003, -1, blade),
+        (0.04, -12, squelch(rng, 0.2 + cut, 1200)),
     )
 
 
 @effect("sounds/sound_hammer_miss{}.mp3", SWING, echo=-22, takes=[(0.3, 680, 2), (0.37, 540, 2.6)])
 @effect("sounds/sound_baseballbat_miss{}.mp3", SWING, echo=-22, takes=[(0.44, 430, 4), (0.52, 340, 5)])
-@effect("sounds/sound_katana_miss{}.mp3", SWING - 1, echo=-22, takes=[(0.24, 1900, 7), (0.3, 1450, 9)])
+@effect("sounds/sound_katana_miss{}.mp3", SWING + 1, echo=-22, takes=[(0.24, 1900, 7), (0.3, 1450, 9)])
 def swing(rng, length, hertz, purity):
     sleeve = whoosh(rng, 0.6 * length, 1400, 0.6)
     return mix((0, -16, sleeve), (0, 0, whoosh(rng, length, hertz, purity)))

@@ -13,21 +13,26 @@ SHRIEK = Throat(size=0.72, roughness=0.4, breath=-3, rattle=70, strain=1.2)
 GULLET = Throat(size=1.1, roughness=1, breath=0, rattle=24)
 
 
-def giant_voice(rng: Random, length: float, vowels: str, pitch: float) -> Signal:
-    """A man's shout, still there on top of a chest far too big for it."""
+def giant_voice(rng: Random, length: float, vowels: str, pitch: float, scream: float | None = None) -> Signal:
+    """A man's shout, still there on top of a chest far too big for it, and at `scream` dB a shriek in the throat.
+    One larynx drives them all, the chest an octave down, so that one pitch is heard through the rasp."""
     contour = (0.7, 1.1, 1.15, 1, 0.85, 0.55)
-    chest = CHEST.cry(rng, length, vowels, [pitch * step for step in contour])
-    shout = SHOUT.cry(rng, length, vowels, [2.1 * pitch * step for step in contour])
-    return mix((0, 0, chest), (0, -4, shout))
+    folds = SHOUT.folds(rng, length, [2 * pitch * step for step in contour])
+    chest = CHEST.voice(rng, Throat.octave_down(folds), vowels)
+    layers = [(0, 0, chest), (0, -4, SHOUT.voice(rng, folds, vowels))]
+    if scream is not None:
+        layers.append((0, scream, SHRIEK.voice(rng, folds, vowels, (0, 1, 1, 0.6, 0))))
+    return mix(*layers)
 
 
 @effect(
     "sounds/sound_tank_hit{}.mp3",
     MONSTER + 3,
     echo=-11,
-    takes=[(0.5, "@au", 58, 0.09), (0.7, "oaro", 48, 0.15), (0.4, "ao", 68, 0.06)],
+    takes=[(0.5, "@au", 58, 0.02), (0.7, "oaro", 48, 0.03), (0.4, "ao", 68, 0.01)],
 )
 def tank_hit(rng, length, vowels, pitch, contact):
+    """The fist lands at once, with the grunt that threw it."""
     return mix(
         (0, -6, giant_voice(rng, length, vowels, pitch)),
         (contact, 2, thud(rng, 0.85 * pitch, 0.6)),
@@ -49,11 +54,10 @@ def tank_miss(rng):
     )
 
 
-@effect("sounds/sound_monster_roar{}.mp3", ROAR, echo=-7, takes=[(2.3, "uoaaa@ou", 56, -17), (1.8, "raaeao", 74, -5)])
+@effect("sounds/sound_monster_roar{}.mp3", ROAR, echo=-12, takes=[(2.3, "uoaaa@ou", 56, -17), (1.8, "raaeao", 74, -5)])
 def roar(rng, length, vowels, pitch, scream):
-    overtone = SHRIEK.cry(rng, 0.85 * length, vowels, (4 * pitch, 7 * pitch, 6.5 * pitch, 4 * pitch), (0, 1, 1, 0.6, 0))
     spittle = bubbles(rng, length, 50, 200, 900)
-    return mix((0, 0, giant_voice(rng, length, vowels, pitch)), (0.05, scream, overtone), (0.2, -20, spittle))
+    return mix((0, 0, giant_voice(rng, length, vowels, pitch, scream)), (0.2, -20, spittle))
 
 
 @effect("sounds/sound_claw_hit{}.mp3", MONSTER, echo=-14, takes=[((0.06,), 620), ((0.05, 0.22), 500)])
@@ -79,10 +83,14 @@ def sizzle(rng: Random, length: float) -> Signal:
     return band(sparks(rng, curve(length, 5000, 2500, 300)), 3500, 10000) * curve(length, 0.3, 1, 0.6, 0.25, 0)
 
 
-@effect("sounds/sound_spit_{}.mp3", MONSTER, echo=-16, takes=[(105, 0.33, 900), (150, 0.39, 1300)])
-def spit_hit(rng, pitch, landing, splash):
-    splat = mix((0, -3, thud(rng, 130, 0.12)), (0, 0, squelch(rng, 0.35, splash)))
-    return mix((0, -2, spit(rng, pitch)), (landing, 0, splat), (landing + 0.03, -12, sizzle(rng, 0.75)))
+@effect("sounds/sound_spit_{}.mp3", MONSTER, echo=-16, takes=[(105, 0.45, 900), (150, 0.6, 1300)])
+def spit_hit(rng, pitch, burning, splash):
+    """The gob lands on the survivor as the sound starts, and eats in; the spitter gurgles on across the street."""
+    slap = burst(rng, 0.03, 250, 5000, 0.0002)
+    splat = mix((0, 0, slap), (0, -2, thud(rng, 130, 0.12)), (0.005, -3, squelch(rng, 0.35, splash)))
+    gurgle = GULLET.cry(rng, 0.3, "o@u", (1.3 * pitch, pitch, 0.8 * pitch), (0.4, 1, 0.6, 0))
+    fizz = bubbles(rng, 0.3, 12, 250, 800)
+    return mix((0, 0, splat), (0.03, -12, sizzle(rng, burning + 0.3)), (0.12, -12, gurgle), (0.15, -16, fizz))
 
 
 @effect("sounds/sound_spitter_miss_{}.mp3", MONSTER - 2, echo=-14, takes=[(125, 0.56, 1200), (88, 0.66, 850)])

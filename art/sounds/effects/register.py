@@ -11,8 +11,9 @@ from sounds.kit.rooms import in_street
 from sounds.kit.signals import Signal, decibels
 
 # The game plays every file at full volume, so the balance of a fight is set here, in LUFS at the loudest moment.
-BLAST, GUN, ROAR, BLOW, MONSTER, SWING, NOTICE, TOUCH = -12, -15, -16, -17.5, -19, -23, -25, -33
-CEILING = -5  # dB; leaves room for several effects over the music.
+# A swing is a long, smooth rush, quieter over 400 ms than a blow of the same loudness: it needs more to be heard.
+BLAST, GUN, ROAR, BLOW, MONSTER, SWING, NOTICE, HANDLING, TOUCH = -15, -15, -16, -17.5, -19, -17.5, -25, -27, -33
+CEILING = -7  # dB; leaves room for several effects over the music.
 
 
 def effect(asset: str, loudness: float, echo: float | None = None, takes: Sequence[tuple] = ((),)):

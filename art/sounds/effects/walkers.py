@@ -9,7 +9,7 @@ from .register import MONSTER, effect
 MAN = Throat(size=1.05, roughness=0.6)
 WOMAN = Throat(size=0.87, roughness=0.55, breath=-4, rattle=37, strain=1.1)
 DROWNED = Throat(size=1.22, roughness=0.85, breath=-10, rattle=17)
-WITHERED = Throat(size=0.98, roughness=0.9, breath=3, rattle=44)
+WITHERED = Throat(size=0.98, roughness=0.8, breath=-3, rattle=44)
 
 GROANS = [
     (MAN, 0.85, "@aa@u", (92, 128, 112, 70)),
@@ -29,7 +29,7 @@ SNARLS = [
 ]
 
 
-@effect("sounds/sound_zombie_attack_{}.mp3", MONSTER - 1.5, echo=-14, takes=GROANS)
+@effect("sounds/sound_zombie_attack_{}.mp3", MONSTER - 1.5, echo=-18, takes=GROANS)
 def groan(rng, throat, length, vowels, pitch):
     phlegm = bubbles(rng, 0.7 * length, 22, 300, 1100)
     grab = whoosh(rng, 0.32, rng.uniform(450, 750), 1.2)
@@ -38,14 +38,15 @@ def groan(rng, throat, length, vowels, pitch):
 
 @effect("sounds/sound_bite_{}.mp3", MONSTER, echo=-17, takes=SNARLS)
 def bite(rng, throat, vowels, pitch, gristle, tearing):
-    lunge = throat.cry(rng, 0.2, vowels, (pitch, 1.25 * pitch, pitch), (0.7, 1, 0.2))
+    """The teeth meet flesh at once, as the wound shows; the snarl that drove them in goes on under the tearing."""
+    lunge = throat.cry(rng, 0.2, vowels, (1.25 * pitch, pitch, 0.9 * pitch), (1, 0.8, 0.2))
     mouthful = throat.cry(rng, 0.25 + tearing, "uru", (0.8 * pitch, 0.9 * pitch, 0.6 * pitch))
     return mix(
-        (0, -4, lunge),
-        (0.1, -3, teeth(rng, gristle)),
-        (0.1, -3, thud(rng, 100, 0.15)),
-        (0.11, 0, crunch(rng, 0.16, gristle)),
-        (0.14, -3, squelch(rng, 0.2 + tearing, 0.65 * gristle)),
-        (0.2, -11, mouthful),
-        (0.27, -7, rip(rng, tearing, gristle)),
+        (0, -3, teeth(rng, gristle)),
+        (0, -3, thud(rng, 100, 0.15)),
+        (0.01, 0, crunch(rng, 0.16, gristle)),
+        (0.01, -8, lunge),
+        (0.04, -5, squelch(rng, 0.2 + tearing, 0.65 * gristle)),
+        (0.1, -11, mouthful),
+        (0.17, -7, rip(rng, tearing, gristle)),
     )

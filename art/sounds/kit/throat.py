@@ -31,22 +31,40 @@ class Throat:
 
     def cry(self, rng: Random, length: float, vowels: str, pitch: tuple, effort: tuple = (0.6, 1, 0.8, 0.4, 0)):
         """One breath. The vowels, the pitches in hertz and the efforts are each spread evenly over its length."""
-        pulses = self._pulses(rng, curve(length, *pitch) * (1 + 0.08 * self.roughness * wander(rng, length, 16)))
+        return self.voice(rng, self.folds(rng, length, pitch), vowels, effort)
+
+    def folds(self, rng: Random, length: float, pitch: tuple) -> Signal:
+        """The pulses of the vocal folds, one a period, for mouths that are to share them."""
+        return self._pulses(rng, curve(length, *pitch) * (1 + 0.03 * self.roughness * wander(rng, length, 16)))
+
+    def voice(self, rng: Random, pulses: Signal, vowels: str, effort: tuple = (0.6, 1, 0.8, 0.4, 0)) -> Signal:
+        """However rough, a voice keeps its pitch: the rasp rides on the pulses of the folds and never drowns them."""
+        length = len(pulses) / RATE
         flaps = lowpass(self._pulses(rng, self.rattle * (1 + 0.25 * wander(rng, length, 6))), 2.5 * self.rattle)
         air = lowpass(noise(rng, length), 2500, 1) * (0.6 + unit(lowpass(pulses, 400)).clip(0))
-        source = unit(highpass(lowpass(pulses, 700, 1), 50)) + decibels(self.breath) * unit(air)
-        source *= (1 + self.roughness * unit(flaps)) * curve(length, *effort)
+        source = unit(highpass(lowpass(pulses, 700, 1), 50)) + decibels(self.breath - 4) * unit(air)
+        source *= (1 + 0.35 * self.roughness * unit(flaps)) * curve(length, *effort)
         voice = unit(self._mouth(source, length, vowels)) + 0.45 * unit(lowpass(source, 260 / self.size))
-        return fade(lowpass(overdrive(voice, self.strain), 6000), 0.015, 0.03)
+        # Half the voice is driven, half is clean, so that the grit adds harmonics to the pulses without smearing them.
+        driven = unit(overdrive(voice, self.strain)) + unit(voice)
+        return fade(lowpass(driven, 6000), 0.015, 0.03)
 
     def _pulses(self, rng: Random, hertz: Signal) -> Signal:
-        """Every other pulse is weaker: folds that are forced fall into a second pitch, an octave down."""
+        """Every other pulse is weaker: folds that are forced add a second pitch, an octave down, under the first."""
         pulses, at, odd = np.zeros(len(hertz)), 0.0, False
         while at < len(hertz):
-            pulses[int(at)] = rng.lognormal(0, 0.4 * self.roughness) * (1 - 0.6 * self.roughness * odd)
-            at += RATE / hertz[int(at)] * rng.lognormal(0, 0.07 * self.roughness)
+            pulses[int(at)] = rng.lognormal(0, 0.15 * self.roughness) * (1 - 0.3 * self.roughness * odd)
+            at += RATE / hertz[int(at)] * rng.lognormal(0, 0.015 * self.roughness)
             odd = not odd
         return pulses
+
+    @staticmethod
+    def octave_down(pulses: Signal) -> Signal:
+        """Every other pulse: a chest that sounds an octave under the folds that drive it, and in time with them."""
+        lower = np.zeros_like(pulses)
+        kept = np.flatnonzero(pulses)[::2]
+        lower[kept] = pulses[kept]
+        return lower
 
     def _mouth(self, source: Signal, length: float, vowels: str) -> Signal:
         tracks = np.array([VOWELS[vowel] for vowel in vowels]).T / self.size
