@@ -3,6 +3,7 @@
 
     art/sounds/measure.py            # every effect and every track
     art/sounds/measure.py --pitch    # and how much of each voice keeps a pitch
+    art/sounds/measure.py --pitch --by-family   # the tables of art/README.md
     art/sounds/measure.py --assets /tmp/draft   # a draft made with `art/make ... --into /tmp/draft`
 
 The mixer plays a mono effect in the middle of the stereo field, 4.5 dB under its file on each side, and music as
@@ -36,8 +37,10 @@ CHANNELS = {  # Which tracks follow which, as the channels play them.
 
 # The families of effects, by the start of their file's name, and what they must reach against their music.
 ABOVE = ("sound_pistol_", "sound_shotgun_", "sound_assaultrifle_", "sound_explosion", "sound_monster_roar")
-EXPLORATION = ("sound_fail", "sound_clock2")
-UNHEARD_IN_FIGHTS = ("sound_click", "sound_radio_1", "sound_pistolreloadonly")
+EXPLORATION = ("sound_fail", "sound_clock2")  # The searches.
+# Held to no level: the click and the tick are heard thousands of times and kept quiet on purpose, and the radio
+# and the bare reload play only when the game's data names them, over whatever music is on.
+UNMEASURED = ("sound_click", "sound_clock2", "sound_radio_1", "sound_pistolreloadonly")
 ATTACKS = ("sound_bite_", "sound_dog_bite", "sound_tank_hit", "sound_bear_hit", "sound_spit_")
 VOICES = ("sound_zombie_attack_", "sound_monster_roar")
 
@@ -102,61 +105,102 @@ def faded_in(power: np.ndarray) -> np.ndarray:
     return power * ramp**2
 
 
-def pitch_share(path: Path) -> float:
-    """The share of the voiced part (within 20 dB of its peak) in which a pitch from 35 to 500 Hz is found (YIN)."""
-    signal = decode(path)[0]
+def pitch_share(signal: np.ndarray) -> float:
+    """The share of the voiced part (within 20 dB of its peak) that has a pitch from 35 to 500 Hz (by YIN).
+
+    A frame has one when its period stands out (aperiodicity under 0.45: the glides of a cry keep it above the
+    textbook's 0.15 even in a clean voice) and agrees within 8% with the median of the frames around it.
+    """
     frame, hop, lags = 3072, 512, np.arange(88, 1260)
-    found = voiced = 0
-    level = [np.sqrt(np.mean(signal[at : at + frame] ** 2)) for at in range(0, len(signal) - frame, hop)]
-    peak = max(level)
-    for at, rms in zip(range(0, len(signal) - frame, hop), level):
-        if rms < peak / 10:
-            continue
+    starts = range(0, len(signal) - frame, hop)
+    level = np.array([np.sqrt(np.mean(signal[at : at + frame] ** 2)) for at in starts])
+    periods, clear = [], []
+    for at in starts:
         x = signal[at : at + frame]
         half = frame - lags[-1]
         diff = np.array([np.sum((x[:half] - x[lag : lag + half]) ** 2) for lag in range(lags[-1] + 1)])
         cumulative = diff[1:] / (np.cumsum(diff[1:]) / np.arange(1, len(diff)))
-        voiced += 1
-        found += cumulative[lags[0] - 1 :].min() < 0.25
-    return found / max(voiced, 1)
+        best = np.argmin(cumulative[lags[0] - 1 :])
+        periods.append(lags[0] + best)
+        clear.append(cumulative[lags[0] - 1 + best] < 0.45)
+    periods = np.array(periods, float)
+    around = np.array([np.median(periods[max(0, n - 2) : n + 3]) for n in range(len(periods))])
+    steady = np.abs(periods / around - 1) < 0.08
+    voiced = level >= level.max() / 10
+    return float((voiced & steady & np.array(clear)).sum() / max(voiced.sum(), 1))
 
 
-def effects(pitch: bool) -> None:
-    fight = max(median(as_played(ASSETS / f"sounds/{name}.mp3")) for name in FIGHT)
-    exploring = max(median(as_played(ASSETS / f"sounds/{name}.mp3")) for name in EXPLORING)
-    print(
-        f"Fight music's median level: {fight:.1f} dB; exploration music's: {exploring:.1f} dB (the loudest track's)\n"
-    )
+def flatness(signal: np.ndarray) -> float:
+    """Spectral flatness from 1 to 10 kHz, 0.1 to 0.4 s in: near 1 for noise, near 0 for a body that rings."""
+    spectrum = np.abs(np.fft.rfft(signal[round(0.1 * RATE) : round(0.4 * RATE)] * np.hanning(round(0.3 * RATE)))) ** 2
+    band = spectrum[round(1000 * 0.3) : round(10000 * 0.3)] + 1e-20
+    return float(np.exp(np.mean(np.log(band))) / np.mean(band))
+
+
+def family(name: str) -> str:
+    """The takes of one sound share a row: "sound_bite_{}"."""
+    stem = name.rstrip("0123456789")
+    return stem + "{}" if stem != name else name
+
+
+def effects(assets: Path, pitch: bool, by_family: bool) -> None:
+    fight = max(median(as_played(assets / f"sounds/{name}.mp3")) for name in FIGHT)
+    exploring = max(median(as_played(assets / f"sounds/{name}.mp3")) for name in EXPLORING)
+    print(f"Fight music's median level: {fight:.1f} dB; exploration music's: {exploring:.1f} dB (the loudest track's)")
+    print()
     print("| Effect | Loudest 400 ms, dB | Against its music, dB | Needs | Peak, dB | Onset, ms | Length, s | Notes |")
     print("|---|---|---|---|---|---|---|---|")
-    failures = []
-    for path in sorted((ASSETS / "sounds").glob("sound_*.mp3")):
+    rows: dict[str, list] = {}
+    for path in sorted((assets / "sounds").glob("sound_*.mp3")):
         name, power = path.stem, as_played(path)
         music = exploring if name.startswith(EXPLORATION) else fight
-        margin, needs = loudest(power) - music, 0 if name.startswith(ABOVE) else -3
+        heard = not name.startswith(UNMEASURED)
+        needs = (0 if name.startswith(ABOVE) else -3) if heard else None
         notes = []
         if name.startswith("sound_explosion"):
-            notes.append(f"within 4 dB for {steady(power):.2f} s")
+            notes.append(("within 4 dB for", steady(power), "{:.2f} s"))
+        if name.startswith("sound_katana_hit"):
+            notes.append(("spectral flatness", flatness(decode(path)[0]), "{:.2f}"))
         if pitch and name.startswith(VOICES):
-            notes.append(f"pitch in {pitch_share(path):.0%}")
-        heard = not name.startswith(UNHEARD_IN_FIGHTS)
-        if heard and margin < needs:
-            failures.append(f"{name} is {needs - margin:.1f} dB too quiet")
-        if name.startswith(ATTACKS) and onset(power) > 0.05:
-            failures.append(f"{name} lands its impact at {onset(power) * 1000:.0f} ms")
-        shown = f"{needs:+d}" if heard else "none"
-        peak = 10 * np.log10(power.max())
-        row = [name, f"{loudest(power):.1f}", f"{margin:+.1f}", shown, f"{peak:.1f}", f"{onset(power) * 1000:.0f}"]
-        print("| " + " | ".join(row + [f"{len(power) / RATE:.2f}", "; ".join(notes)]) + " |")
+            notes.append(("pitch in", pitch_share(decode(path)[0]), "{:.0%}"))
+        figures = (loudest(power), loudest(power) - music, 10 * np.log10(power.max()), onset(power) * 1000)
+        rows.setdefault(family(name) if by_family else name, []).append((name, needs, figures, len(power), notes))
+        if needs is not None and figures[1] < needs:
+            print(f"Short: {name} is {needs - figures[1]:.1f} dB too quiet", file=sys.stderr)
+        if name.startswith(ATTACKS) and figures[3] > 50:
+            print(f"Short: {name} lands its impact at {figures[3]:.0f} ms", file=sys.stderr)
+    for shown, takes in rows.items():
+        needs = takes[0][1]
+        cells = [shown if len(takes) > 1 else takes[0][0]]
+        for n, form in enumerate(("{:.1f}", "{:+.1f}", "{:.1f}", "{:.0f}")):
+            low, high = min(take[2][n] for take in takes), max(take[2][n] for take in takes)
+            cells.append(
+                form.format(low)
+                if form.format(low) == form.format(high)
+                else f"{form.format(low)} to {form.format(high)}"
+            )
+        cells.insert(3, "none" if needs is None else f"{needs:+d}")
+        lengths = {f"{take[3] / RATE:.2f}" for take in takes}
+        cells.append(" to ".join(sorted(lengths)[:: max(1, len(lengths) - 1)]))
+        cells.append(combined(takes))
+        print("| " + " | ".join(cells) + " |")
     print()
-    for failure in failures:
-        print("Short:", failure, file=sys.stderr)
 
 
-def tracks() -> None:
+def combined(takes: list) -> str:
+    """The notes of all the takes, each as the range of its figure."""
+    joined = []
+    for versions in zip(*(take[4] for take in takes)):
+        label, form = versions[0][0], versions[0][2]
+        low, high = (form.format(bound([value for _, value, _ in versions])) for bound in (min, max))
+        joined.append(f"{label} {low}" if low == high else f"{label} {low} to {high}")
+    return "; ".join(joined)
+
+
+def tracks(assets: Path) -> None:
     print("| Track | Median level, dB | Silent at the start, s | Silent at the end, s | Longest drop at a seam, s |")
     print("|---|---|---|---|---|")
-    powers = {name: as_played(ASSETS / f"sounds/{name}.mp3") for names in CHANNELS.values() for name in names}
+    powers = {name: as_played(assets / f"sounds/{name}.mp3") for names in CHANNELS.values() for name in names}
     levels = {name: windows(power, 0.05, 0.05) for name, power in powers.items()}
     worst = {name: 0.0 for name in powers}
     for names in CHANNELS.values():
@@ -174,14 +218,13 @@ def tracks() -> None:
 
 
 def main() -> None:
-    global ASSETS
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--pitch", action="store_true", help="also look for a pitch in the voices (slow)")
+    parser.add_argument("--by-family", action="store_true", help="one row for all the takes of a sound")
     parser.add_argument("--assets", type=Path, default=ASSETS, help="the folder to measure (default: assets/)")
     args = parser.parse_args()
-    ASSETS = args.assets
-    effects(args.pitch)
-    tracks()
+    effects(args.assets, args.pitch, args.by_family)
+    tracks(args.assets)
 
 
 if __name__ == "__main__":
