@@ -60,12 +60,14 @@ def roar(rng, length, vowels, pitch, scream):
     return mix((0, 0, giant_voice(rng, length, vowels, pitch, scream)), (0.2, -20, spittle))
 
 
-@effect("sounds/sound_claw_hit{}.mp3", MONSTER, echo=-14, takes=[((0.06,), 620), ((0.05, 0.22), 500)])
+@effect("sounds/sound_claw_hit{}.mp3", MONSTER, echo=-14, takes=[((0,), 620), ((0, 0.17), 500)])
 def claw_hit(rng, moments, pitch):
+    """The claws land as the sound starts, when the wound shows, and tear on through the cut."""
+
     def slash() -> Signal:
         edge = scrape(rng, 0.13, 3400, 1700)
         return mix(
-            (0, -3, thud(rng, 115, 0.14)), (0, 0, rip(rng, 0.17, 1900)), (0, -7, edge), (0.05, -4, squelch(rng, 0.3))
+            (0, 0, thud(rng, 115, 0.14)), (0, -2, rip(rng, 0.17, 1900)), (0, -7, edge), (0.04, -4, squelch(rng, 0.3))
         )
 
     shriek = SHRIEK.cry(rng, 0.55, "eia@", (0.7 * pitch, 1.2 * pitch, pitch, 0.6 * pitch))
