@@ -41,7 +41,15 @@ EXPLORATION = ("sound_fail", "sound_clock2")  # The searches.
 # Held to no level: the click and the tick are heard thousands of times and kept quiet on purpose, and the radio
 # and the bare reload play only when the game's data names them, over whatever music is on.
 UNMEASURED = ("sound_click", "sound_clock2", "sound_radio_1", "sound_pistolreloadonly")
-ATTACKS = ("sound_bite_", "sound_dog_bite", "sound_tank_hit", "sound_bear_hit", "sound_spit_", "sound_claw_hit")
+ATTACKS = (
+    "sound_bite_",
+    "sound_dog_bite",
+    "sound_tank_hit",
+    "sound_bear_hit",
+    "sound_spit_",
+    "sound_claw_hit",
+    "sound_soldier_hit",
+)
 VOICES = ("sound_zombie_attack_", "sound_monster_roar")
 
 

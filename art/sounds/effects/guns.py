@@ -151,8 +151,9 @@ def soldier_fire(rng: Random, moments: tuple) -> list:
 
 @effect("sounds/sound_soldier_hit_{}.mp3", MONSTER + 1, takes=[((0,), 90), ((0, 0.1), 72)])
 def soldier_hit(rng, moments, hertz):
+    """The first round strikes as the sound starts, when the wound shows; the rest of a burst goes by."""
     wound = mix((0, 0, thud(rng, hertz)), (0, -5, crunch(rng, 0.08, 1500)), (0.01, -6, squelch(rng, 0.25)))
-    return mix(*soldier_fire(rng, moments), (moments[-1] + 0.07, 0, wound))
+    return mix(*soldier_fire(rng, moments), (moments[0] + 0.02, 0, wound))
 
 
 @effect("sounds/sound_soldier_miss_{}.mp3", MONSTER, takes=[((0,), 2700, 0.55), ((0, 0.1, 0.2), 1900, 0.4)])
