@@ -9,7 +9,9 @@ namespace duskhold {
 Gui::Gui(Engine& engine, const bool& specialOverlayNeeded, Log debugLog)
     : log(std::move(debugLog)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
                                           engine.audio.load(theme::file("snd_switch.mp3")),
-                                          engine.audio.load(theme::file("snd_release.mp3"))},
+                                          engine.audio.load(theme::file("snd_release.mp3")),
+                                          engine.audio.load(theme::file("snd_button.mp3")),
+                                          engine.audio.load(theme::file("snd_slidertick.mp3"))},
       engine_(engine), specialOverlayNeeded_(specialOverlayNeeded) {}
 
 Handle<Dialog> Gui::Confirm(ConfirmOptions options) {

@@ -35,9 +35,10 @@ public:
     /// Where the toolkit notes its dialogs coming and going.
     const Log log;
 
-    /// The theme's own sounds, which only its keyboard makes.
+    /// The theme's own sounds. They load with the theme, but only its keyboard makes any: the button and the slider's
+    /// tick belong to widgets that the game does not use, since its only widget sound is the click.
     struct {
-        Sound type, toggle, release;
+        Sound type, toggle, release, button, sliderTick;
     } keySounds;
 
     /// Assigning another guide removes the one on screen.
