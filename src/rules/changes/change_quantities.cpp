@@ -76,39 +76,45 @@ bool Changer::changeQuantity(std::string_view word, double amount) {
                           .picture = mentalIconPath,
                           .capPicture = mentalMaxIconPath};
 
-    if (word == "daysLeft") {
+    if (const auto skill = skillNamed(word)) {
+        changeBounded(survivor.skills[*skill], maxes.maxSkill[*skill], scaledSkillChange(amount), infoOf(*skill).label,
+                      skillIconPath(*skill));
+        return true;
+    }
+    const auto known = changeWordNamed(word);
+    if (!known) {
+        changeSkillCap(skillCappedBy(word).value(), amount);
+        return true;
+    }
+    switch (*known) {
+    case ChangeWord::DaysLeft:
         record.daysLeft += amount;
         addChangeIcon("Days Left", daysIconPath, amount);
-    } else if (word == "days") {
+        break;
+    case ChangeWord::Days:
         record.daysLeft = std::max(0.0, record.daysLeft + amount);
         record.daysPlayed -= amount;
         play_.daysSinceDayCheck -= amount;
         addChangeIcon("Days", daysIconPath, amount);
-    } else if (word == "daysFake") {
-        addChangeIcon("Days", daysIconPath, amount);
-    } else if (word == supplies.word) {
-        changeSupplies(amount);
-    } else if (word == health.word) {
+        break;
+    case ChangeWord::DaysFake: addChangeIcon("Days", daysIconPath, amount); break;
+    case ChangeWord::Supplies: changeSupplies(amount); break;
+    case ChangeWord::PhysicalHealth:
         changeBounded(health.value, health.cap, amount, health.label, health.picture);
-    } else if (word == psyche.word) {
-        changeBounded(psyche.value, psyche.cap, amount, psyche.label, psyche.picture);
-    } else if (word == "explosivesMinor") {
+        break;
+    case ChangeWord::MentalHealth: changeBounded(psyche.value, psyche.cap, amount, psyche.label, psyche.picture); break;
+    case ChangeWord::ExplosivesMinor:
         changeBounded(record.explosivesMinor, maxExplosives, amount, "C4", c4IconPath);
-    } else if (word == "explosivesMajor") {
+        break;
+    case ChangeWord::ExplosivesMajor:
         changeBounded(record.explosivesMajor, maxExplosives, amount, "TNT", tntIconPath);
-    } else if (word == "bomb" || word == "bombs") {
-        spendBombs(amount);
-    } else if (word == "maxSupplies") {
-        changeResourceCap(supplies, amount);
-    } else if (word == "maxPhysical") {
-        changeResourceCap(health, amount);
-    } else if (word == "maxMental") {
-        changeResourceCap(psyche, amount);
-    } else if (const auto skill = skillNamed(word)) {
-        changeBounded(survivor.skills[*skill], maxes.maxSkill[*skill], scaledSkillChange(amount), infoOf(*skill).label,
-                      skillIconPath(*skill));
-    } else {
-        changeSkillCap(skillCappedBy(word).value(), amount);
+        break;
+    case ChangeWord::Bombs: spendBombs(amount); break;
+    case ChangeWord::MaxSupplies: changeResourceCap(supplies, amount); break;
+    case ChangeWord::MaxPhysical: changeResourceCap(health, amount); break;
+    case ChangeWord::MaxMental: changeResourceCap(psyche, amount); break;
+    default: // not a quantity: makeChange never sends one here
+        break;
     }
     return true;
 }

@@ -1,20 +1,46 @@
 #include "rules/changes/change_words.h"
 
 #include <algorithm>
+#include <array>
 
 namespace duskhold {
 
 namespace {
 
-constexpr std::string_view quantityWords[]{
-    "daysLeft",        "days", "daysFake", "supplies",    "mentalHealth", "physicalHealth", "explosivesMinor",
-    "explosivesMajor", "bomb", "bombs",    "maxSupplies", "maxPhysical",  "maxMental"};
-constexpr std::string_view actionWords[]{"ByTemplate", "ByDifficulty", "PlaySound", "EndGame"};
+struct Spelling {
+    std::string_view text;
+    ChangeWord word;
+};
 
-/// Reserved: a change stores them as flags, but a new session does not hold them.
-constexpr std::string_view masteryWords[]{"sharpshooter", "enlightened", "brawler"};
+constexpr std::array changeWords{
+    Spelling{"daysLeft", ChangeWord::DaysLeft},
+    Spelling{"days", ChangeWord::Days},
+    Spelling{"daysFake", ChangeWord::DaysFake},
+    Spelling{"supplies", ChangeWord::Supplies},
+    Spelling{"mentalHealth", ChangeWord::MentalHealth},
+    Spelling{"physicalHealth", ChangeWord::PhysicalHealth},
+    Spelling{"explosivesMinor", ChangeWord::ExplosivesMinor},
+    Spelling{"explosivesMajor", ChangeWord::ExplosivesMajor},
+    Spelling{"bomb", ChangeWord::Bombs},
+    Spelling{"bombs", ChangeWord::Bombs},
+    Spelling{"maxSupplies", ChangeWord::MaxSupplies},
+    Spelling{"maxPhysical", ChangeWord::MaxPhysical},
+    Spelling{"maxMental", ChangeWord::MaxMental},
+    Spelling{"ByTemplate", ChangeWord::ByTemplate},
+    Spelling{"ByDifficulty", ChangeWord::ByDifficulty},
+    Spelling{"PlaySound", ChangeWord::PlaySound},
+    Spelling{"EndGame", ChangeWord::EndGame},
+    Spelling{"sharpshooter", ChangeWord::Sharpshooter},
+    Spelling{"enlightened", ChangeWord::Enlightened},
+    Spelling{"brawler", ChangeWord::Brawler},
+};
 
 } // namespace
+
+std::optional<ChangeWord> changeWordNamed(std::string_view word) {
+    const auto found = std::ranges::find(changeWords, word, &Spelling::text);
+    return found == changeWords.end() ? std::nullopt : std::optional(found->word);
+}
 
 std::optional<Skill> skillCappedBy(std::string_view word) {
     constexpr std::string_view prefix = "max";
@@ -26,12 +52,12 @@ std::optional<Skill> skillCappedBy(std::string_view word) {
 }
 
 bool isQuantityWord(std::string_view item) {
-    return std::ranges::count(quantityWords, item) > 0 || skillNamed(item) || skillCappedBy(item);
+    const auto word = changeWordNamed(item);
+    return (word && *word <= ChangeWord::MaxMental) || skillNamed(item) || skillCappedBy(item);
 }
 
 bool isChangeWord(std::string_view item) {
-    return isQuantityWord(item) || std::ranges::count(actionWords, item) > 0 ||
-           std::ranges::count(masteryWords, item) > 0;
+    return changeWordNamed(item) || skillNamed(item) || skillCappedBy(item);
 }
 
 } // namespace duskhold

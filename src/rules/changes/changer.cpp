@@ -33,7 +33,7 @@ Changer::Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& pl
     : sessions_(sessions), handOff_(handOff), play_(play), data_(data), presenter_(presenter) {}
 
 bool Changer::makeChange(const ChangeRecord& record) {
-    const auto& [item, change] = record;
+    const auto& [item, change, word] = record;
     if (item.empty())
         return refuse("makeChange: !!!ERROR!!! -> ITEM WAS NULL.");
     if (change.isMissing())
@@ -48,18 +48,15 @@ bool Changer::makeChange(const ChangeRecord& record) {
     }
 
     const FightRequest fight{handOff_, presenter_, data_, play_.exploreAreaID, fightWording};
-    if (item == "ByTemplate")
-        return fight.byTemplate(change.text());
-    if (item == "ByDifficulty")
-        return fight.byDifficulty(change.text());
-    if (item == "EndGame")
-        return startEnding(change);
-
-    if (item == "PlaySound")
-        playNamedSound(presenter_, change.text(), "makeChange");
-    else
+    switch (word.value_or(ChangeWord::Sharpshooter)) {
+    case ChangeWord::ByTemplate: return fight.byTemplate(change.text());
+    case ChangeWord::ByDifficulty: return fight.byDifficulty(change.text());
+    case ChangeWord::EndGame: return startEnding(change);
+    case ChangeWord::PlaySound: playNamedSound(presenter_, change.text(), "makeChange"); return true;
+    default: // a reserved word or a flag's name
         setFlag(record);
-    return true;
+        return true;
+    }
 }
 
 void Changer::clearBuffer() {

@@ -3,6 +3,7 @@
 // The rows of the nine data files, which docs/content.md describes for writers. A field has the name of its element.
 // An optional text that a row leaves out is empty.
 
+#include "rules/changes/change_words.h"
 #include "rules/data/condition_words.h"
 #include "rules/value.h"
 
@@ -12,10 +13,15 @@
 
 namespace duskhold {
 
-/// One effect: `{"supplies", -2}`, `{"foundRadio", "true"}`.
+/// One effect: `{"supplies", -2}`, `{"foundRadio", "true"}`. Its word is parsed as it is made.
 struct ChangeRecord {
-    std::string item; ///< A change word, or else the name of a flag.
+    ChangeRecord() = default;
+    ChangeRecord(std::string theItem, Value theChange = {})
+        : item(std::move(theItem)), change(std::move(theChange)), word(changeWordNamed(item)) {}
+
+    std::string item; ///< A change word, a skill, a skill's cap, or else the name of a flag.
     Value change;
+    std::optional<ChangeWord> word; ///< Nothing for a skill, a cap or a flag.
 
     friend bool operator==(const ChangeRecord&, const ChangeRecord&) = default;
 };

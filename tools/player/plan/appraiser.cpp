@@ -58,7 +58,7 @@ double Appraiser::worthOf(const ChangeList& changes, int locationID) const {
 }
 
 double Appraiser::worthOf(const ChangeRecord& record, int locationID) const {
-    const auto& [item, change] = record;
+    const auto& [item, change, word] = record;
     if (isOnRoute(record))
         return stepOnTheRoute;
     if (item == "EndGame")

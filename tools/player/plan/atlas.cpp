@@ -24,7 +24,7 @@ Atlas::Atlas(const GameData& content) : data(content) {
             choices.push_back({&event, option});
 
         for (const Choice& choice : event.IsU ? choices : std::span<const Choice>()) {
-            for (const auto& [item, change] : choice.record().ChangeOnSuccess) {
+            for (const auto& [item, change, word] : choice.record().ChangeOnSuccess) {
                 if (item == "EndGame")
                     sources_[endingFlag(parseWholeNumber(change.text()).value())].push_back(choice);
                 else if (change.isSet())
