@@ -5,12 +5,29 @@ from functools import partial
 from pictures.icons import weapons
 from pictures.ink.canvas import Canvas
 from pictures.ink.family import cutout, icon
-from pictures.ink.palette import BONE, BRASS, EMBER, FLAME, IRON, LEATHER, OLIVE, PALE_WOOD, RED, RUST, STEEL, TEAL
+from pictures.ink.palette import (
+    BONE,
+    BRASS,
+    EMBER,
+    FLAME,
+    HOT,
+    IRON,
+    KHAKI,
+    LEATHER,
+    OLIVE,
+    PALE_WOOD,
+    RED,
+    RUST,
+    STEEL,
+    TEAL,
+)
 from pictures.ink.shapes import box, cog, oval, rules, star
 
 
 def _spark(ink: Canvas, x: float = 76, y: float = 24) -> None:
-    ink.solid(star(x, y, 18, 6.5, 4), "#ffd858", 1.5)
+    """A struck match's flare: what is new catches the eye like a light in a dark room."""
+    ink.glow(star(x, y, 15, 4, 6), FLAME, reach=2)
+    ink.flat(star(x, y, 8, 3, 6), HOT)
 
 
 @icon("gears")
@@ -19,14 +36,18 @@ def gears(ink: Canvas) -> None:
     ink.solid(cog(39, 61, 31, 8) + oval(39, 61, 10), STEEL, 4, gloss=1)
 
 
+def _stencil(ink: Canvas, sign: str) -> None:
+    """A cargo box, as any scavenger finds them, with `sign` sprayed on its face."""
+    ink.block([(12, 42), (66, 42), (66, 88), (12, 88)], (18, -14), OLIVE, relief=2)
+    ink.paint(box(12, 60, 54, 7), KHAKI, 0.9)
+    ink.paint(sign, BONE, 0.9)
+    ink.line("M14 52 H64 M14 78 H64", 0.5)
+
+
 @icon("newgear")
 def new_gear(ink: Canvas) -> None:
-    ink.rod("M36 24 C36 7 58 7 58 24", 5, LEATHER)
-    ink.solid(box(10, 54, 74, 30, 7), OLIVE, 6)
-    ink.solid("M20 40 Q20 20 47 20 Q74 20 74 40 L76 82 Q47 97 18 82 Z", "#8c9450", 12)
-    ink.solid(box(30, 62, 34, 20, 4), OLIVE, 3)
-    ink.solid("M19 40 Q19 19 47 19 Q75 19 75 40 Q75 54 47 54 Q19 54 19 40 Z", RUST, 8)
-    ink.solid(box(41, 45, 12, 15, 2), BRASS, 2)
+    """Gear of any kind: a box of it, stencilled with a cog."""
+    _stencil(ink, cog(39, 65, 18, 8) + oval(39, 65, 6))
     _spark(ink)
 
 
@@ -41,9 +62,10 @@ def map_and_pin(ink: Canvas) -> None:
 
 @icon("newweapon")
 def new_weapon(ink: Canvas) -> None:
-    with ink.at(50, 46, turn=-8, scale=1.02, squash=1.15):
-        weapons.pistol(ink)
-    _spark(ink, 72, 72)
+    """A weapon of any kind: a box of arms, stencilled with a gunsight."""
+    sight = oval(39, 65, 18) + oval(39, 65, 12) + box(36.5, 43, 5, 44) + box(17, 62.5, 44, 5)
+    _stencil(ink, sight)
+    _spark(ink)
 
 
 @icon("training")
@@ -68,7 +90,7 @@ def house(ink: Canvas) -> None:
 
 @cutout("images/image_icon_star_small.png", zoom=0.9, pen=3, grime=0)
 def explored_star(ink: Canvas) -> None:
-    ink.solid(star(50, 53, 45, 21), "#ffc440", 14, gloss=1)
+    ink.solid(star(50, 53, 45, 21), "#e8b040", 6)
 
 
 def _trophy(ink: Canvas, colour: str) -> None:

@@ -25,7 +25,7 @@ def _register(name: str, draw: Drawing) -> None:
     def raised(ink: Canvas) -> None:
         with ink.at(1, 1, scale=0.84):
             draw(ink)
-        ink.solid("M73 47 93 72 H81 V92 H65 V72 H53 Z", "#8fd44e", 3)
+        ink.solid("M73 47 93 72 H81 V92 H65 V72 H53 Z", "#7fb04a", 2)
 
 
 for _limited in LIMITED.items():

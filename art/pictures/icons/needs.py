@@ -2,26 +2,32 @@
 
 from pictures.ink.canvas import Canvas
 from pictures.ink.family import icon
-from pictures.ink.palette import BONE, BRASS, EMBER, KHAKI, RED, STEEL, TEAL, WATER
+from pictures.ink.palette import BLOOD, BONE, BRASS, EMBER, HOT, KHAKI, RED, STEEL, TEAL, WATER
 from pictures.ink.shapes import box, oval, rules, spokes
 
 
 @icon("heart")
 def heart(ink: Canvas) -> None:
-    ink.solid("M50 28 C60 4 92 10 91 38 C90 60 66 74 50 90 C34 74 10 60 9 38 C8 10 40 4 50 28 Z", RED, 22, gloss=1)
-    with ink.at(60, 52, turn=-35):
-        ink.solid(box(-19, -7, 38, 14, 5), BONE, 2)
-        ink.paint(box(-6, -7, 12, 14), KHAKI)
+    """A heart torn and sewn shut: the survivor's health, mended as well as a survivor can."""
+    shape = "M50 27 C58 7 90 10 90 37 C89 60 66 74 50 91 C34 74 11 60 10 37 C10 11 41 7 50 27 Z"
+    ink.solid(shape, BLOOD, 7)
+    ink.paint("M50 27 C58 7 90 10 90 37 C89 50 80 60 68 68 C76 52 74 30 50 27 Z", RED, 0.55)
+    ink.line("M27 30 Q38 44 47 45 Q58 47 66 64", 2.2)
+    stitches = ((31, 38), (40, 44), (50, 47), (58, 53), (63, 61))
+    ink.line("".join(f"M{x - 5} {y - 5} L{x + 5} {y + 5}" for x, y in stitches), 1.2, BONE)
+    ink.paint("M60 30 Q66 26 72 30", HOT, 0.5, width=2.2)
 
 
 @icon("mental")
 def brain(ink: Canvas) -> None:
-    ink.solid("M54 66 Q60 78 59 88 H69 Q69 76 72 66 Z", "#b8707a", 5)
-    ink.solid(oval(73, 68, 15, 10), "#b8707a", 8)
+    """The mind, as grey matter that has seen too much."""
+    ink.solid("M54 66 Q60 78 59 88 H69 Q69 76 72 66 Z", "#8a6a66", 3)
+    ink.solid(oval(73, 68, 15, 10), "#8a6a66", 4)
     lobes = "M20 62 C4 58 6 38 16 34 C16 20 32 14 40 18 C48 9 64 12 68 19 C82 18 89 30 87 38 C97 48 91 64 79 63"
-    ink.solid(lobes + " C72 70 62 68 58 67 C48 78 30 76 29 64 Z", "#eba0a0", 14, gloss=0.6)
-    ink.line("M29 63 C30 50 44 48 52 50 Q62 50 66 42 M40 19 Q46 28 39 36 M17 35 Q28 32 28 43 M18 51 Q22 47 27 51", 1)
-    ink.line("M67 20 Q58 24 58 33 M50 38 Q54 31 63 34 M86 39 Q76 40 75 30 M44 62 Q54 57 60 60 M70 55 Q76 48 82 53", 1)
+    ink.solid(lobes + " C72 70 62 68 58 67 C48 78 30 76 29 64 Z", "#c4948a", 6)
+    ink.line("M29 63 C30 50 44 48 52 50 Q62 50 66 42 M40 19 Q46 28 39 36 M17 35 Q28 32 28 43 M18 51 Q22 47 27 51", 1.2)
+    ink.line("M67 20 Q58 24 58 33 M50 38 Q54 31 63 34 M86 39 Q76 40 75 30 M44 62 Q54 57 60 60 M70 55 Q76 48 82 53", 1.2)
+    ink.line("M24 40 Q30 38 33 42 M46 26 Q52 24 55 28 M72 36 Q78 34 80 38 M38 56 Q42 53 46 55", 0.6)
 
 
 def bottle(ink: Canvas) -> None:

@@ -40,7 +40,7 @@ def next_in_sequence(ink: Canvas) -> None:
 
 @icon("check")
 def done(ink: Canvas) -> None:
-    ink.solid("M8 55 23 41 39 60 Q58 28 82 11 L92 25 Q62 52 42 89 Q28 70 8 55 Z", "#7cc04a", 6, gloss=0.5)
+    ink.solid("M8 55 23 41 39 60 Q58 28 82 11 L92 25 Q62 52 42 89 Q28 70 8 55 Z", "#6ea844", 3)
 
 
 @icon("exclamation")

@@ -31,12 +31,9 @@ def fist(ink: Canvas) -> None:
 
 @icon("explosives")
 def bomb(ink: Canvas) -> None:
-    ink.rod("M60 30 Q66 14 77 21", 4, KHAKI)
-    with ink.at(44, 60, turn=30):
-        ink.turned(box(-9, -39, 18, 14, 2), BRASS)
-    ink.solid(oval(44, 60, 31), IRON, 31, gloss=1)
-    ink.glow(star(78, 22, 16, 7, 7), FLAME)
-    ink.flat(oval(78, 22, 4), HOT)
+    """Sticks of dynamite taped together, with the fuse lit."""
+    with ink.at(46, 56, turn=-35, scale=1.12):
+        weapons.dynamite(ink)
 
 
 def spanner(ink: Canvas) -> None:

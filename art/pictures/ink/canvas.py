@@ -1,8 +1,9 @@
 """A drawing board for inked illustrations.
 
 Things are drawn back to front. Each leaves its colour and the light it catches in separate layers, so that a label
-painted on afterwards takes the shading of what it lies on. `finish` turns the light into flat cel tones, and adds
-hatching, grime and the heavy outer line.
+painted on afterwards takes the shading of what it lies on. `finish` turns the light into flat tones, hatches the
+shade, grades the colour to the dusk of the backdrops, dirties it, and adds an outer line that a hand drew: it
+swells, thins and breaks like the ink of the world, rather than the even rim of a sticker.
 """
 
 from contextlib import contextmanager
@@ -13,7 +14,7 @@ import numpy as np
 from PIL import Image
 from scipy import ndimage
 
-from pictures.ink.palette import BONE, EMBER, HOT, INK, PRINT, rgb
+from pictures.ink.palette import BONE, EMBER, FLAME, INK, PRINT, rgb
 from pictures.ink.raster import image, mix, noise, ramp, shifted, spread
 from pictures.ink.shapes import lettering, oval, polygon, trace
 from recipes import stream
@@ -21,6 +22,7 @@ from recipes import stream
 SUPERSAMPLE = 2
 TO_LIGHT = np.array([-0.52, -0.6, 0.61])  # from the upper left, a little in front
 FACING = TO_LIGHT[2]  # the light on a surface that faces the viewer
+ROUNDING = 0.45  # how much of a solid's relief rounds its edge; a full relief puffs a shape up like a balloon
 
 
 class Canvas:
@@ -35,6 +37,7 @@ class Canvas:
         self.halo = np.zeros_like(self.colour)
         self.alpha, self.light, self.rim, self.gloss, self.unlit = np.zeros((5, *self.shape), np.float32)
         self._wobble = noise(stream(name, "pen"), self.shape, 7 * pen * self.unit, 2)
+        self._skips = noise(stream(name, "skips"), self.shape, 3 * pen * self.unit, 2)  # where a dry pen lifts
         self._surface = cairo.ImageSurface(cairo.FORMAT_A8, *self.shape[::-1])
         self._context = cairo.Context(self._surface)
         self._context.scale(self.unit, self.unit)
@@ -73,7 +76,7 @@ class Canvas:
         """An outlined thing whose edge is rounded over `relief` units; a large relief inflates it."""
         window, cover = self._cover(path, width)
         inside = ndimage.distance_transform_edt(cover > 0.5)
-        radius = max(1, min(relief * self._scale(), inside.max()))
+        radius = max(1, min(ROUNDING * relief * self._scale(), inside.max()))
         height = radius * np.sqrt(1 - (1 - np.minimum(inside / radius, 1)) ** 2)
         down, right = np.gradient(ndimage.gaussian_filter(height, 1 + radius / 7))
         normal = np.dstack([-right, -down, np.ones_like(right)])
@@ -134,8 +137,9 @@ class Canvas:
         self._flood(*self._cover(path, width), colour)
 
     def line(self, path: str, weight: float = 0.7, colour: str = INK) -> None:
-        """A pen stroke; `weight` is relative to the outline."""
-        self.flat(path, colour, weight * self.pen * self.unit / self._scale())
+        """A pen stroke, which skips here and there; `weight` is relative to the outline."""
+        window, cover = self._cover(path, weight * self.pen * self.unit / self._scale())
+        self._flood(window, cover * (1 - 0.85 * ramp(self._skips[window], 1.1, 1.5)), colour)
 
     def glow(self, path: str, colour: str, width: float | None = None, reach: float = 3) -> None:
         """Something that shines, and lights what is around it."""
@@ -149,10 +153,16 @@ class Canvas:
         colour = 1 - (1 - np.clip(mix(colour, self.colour, self.unlit), 0, 1)) * (1 - np.minimum(self.halo, 1))
         colour, alpha = mix(rgb(INK), colour, self.alpha), self.alpha
         if outline:
-            alpha = spread(alpha, outline * self.pen * self.unit * (1 + 0.2 * self._wobble))
+            width = np.maximum(0.75 + 0.3 * self._wobble - 0.35 * self._lifted(), 0.2)
+            alpha = spread(alpha, outline * self.pen * self.unit * width)
         if keyline:
-            colour, alpha = mix(rgb(edge), colour, alpha), np.maximum(alpha, spread(alpha, keyline * self.unit) * 0.9)
+            paper = spread(alpha, keyline * self.unit * (0.85 + 0.25 * self._wobble))
+            colour, alpha = mix(rgb(edge) * 0.92, colour, alpha), np.maximum(alpha, paper * 0.85)
         return image(colour, alpha).resize(self.size, Image.LANCZOS)
+
+    def _lifted(self) -> np.ndarray:
+        """1 where the pen lifts off, so that an ink line breaks."""
+        return ramp(self._skips, 1.0, 1.4)
 
     def _scale(self) -> float:
         return float(np.hypot(*self._context.user_to_device_distance(1, 0)))
@@ -189,7 +199,8 @@ class Canvas:
             return
         pen = self.pen * self.unit
         self.light[window] -= 0.3 * shifted(cover, 1.7 * pen, 2.3 * pen)
-        outline = spread(cover, pen * (0.8 + 0.17 * self._wobble[window]))
+        width = np.maximum(0.5 + 0.22 * self._wobble[window] - 0.45 * self._lifted()[window], 0)
+        outline = np.maximum(spread(cover, pen * width), cover)
         self._flood(window, np.maximum(outline, shifted(outline, 0.2 * pen, 0.3 * pen)), INK)
         self.colour[window] = mix(self.colour[window], rgb(colour), cover)
         self.halo[window] *= 1 - cover[..., None]
@@ -200,21 +211,38 @@ class Canvas:
 
     def _weathered(self, grime: float) -> np.ndarray:
         rng, pen = stream(self.name, "grime"), self.pen * self.unit
-        stains = ramp(noise(rng, self.shape, 16 * pen, 5), 0.75, 0.85)
-        chips = ramp(noise(rng, self.shape, 2.2 * pen, 2) + 0.6 * noise(rng, self.shape, 20 * pen, 1), 2.3, 2.5)
-        colour = mix(self.colour, self.colour * (0.8, 0.74, 0.66), stains * 0.7 * grime)
-        return mix(colour, colour * 0.45, chips * 0.7 * grime)
+        stains = ramp(noise(rng, self.shape, 16 * pen, 5), 0.55, 0.85)
+        chips = ramp(noise(rng, self.shape, 2.2 * pen, 2) + 0.6 * noise(rng, self.shape, 20 * pen, 1), 2.1, 2.3)
+        soot = ramp(noise(rng, self.shape, 40 * pen, 3), 0.2, 1.4)
+        colour = mix(self.colour, self.colour * (0.78, 0.7, 0.6), stains * 0.8 * grime)
+        colour = mix(colour, colour * (0.62, 0.64, 0.66), soot * 0.35 * grime)
+        return mix(colour, colour * 0.4, chips * 0.8 * grime)
+
+    @staticmethod
+    def _dusk(colour: np.ndarray, light: np.ndarray) -> np.ndarray:
+        """The grade of the backdrops: colours dulled, the shade cooled to teal and the lit side warmed to ember."""
+        grey = colour @ np.array([0.3, 0.59, 0.11], np.float32)
+        colour = mix(colour, grey[..., None] * np.ones(3, np.float32), np.full(grey.shape, 0.28, np.float32))
+        cool, warm = colour * (0.8, 0.95, 1.0) + (0, 0.012, 0.02), colour * (1.06, 0.97, 0.84)
+        return mix(cool, warm, ramp(light, 0.35, 0.7))
 
     def _cel_shaded(self, colour: np.ndarray) -> np.ndarray:
         pen = self.pen * self.unit
         rows, columns = np.indices(self.shape, np.float32)
         light = self.light + 0.012 * self._wobble
         falloff = 1.1 - 0.26 * (rows / self.shape[0] + columns / self.shape[1]) / 2
-        shaded = mix(colour, colour * (1.17, 1.1, 0.98) + (0.1, 0.08, 0.05), ramp(light, 0.76, 0.78))
-        shaded = mix(shaded, colour * (0.54, 0.6, 0.66) + (0, 0.015, 0.03), ramp(light, 0.45, 0.43))
-        shaded = mix(shaded, colour * (0.33, 0.4, 0.48) + (0, 0.015, 0.03), ramp(light, 0.12, 0.1))
-        strokes = np.sin((rows + columns + 0.5 * pen * self._wobble) * 2 * np.pi / (2.9 * pen))
-        hatching = ramp(strokes - 1.15 + 1.9 * np.clip(0.42 - light, -1, 0.4), 0, 0.2)
-        shaded = mix(shaded * falloff[..., None], rgb(INK), hatching * 0.5)
-        shaded = mix(shaded, rgb(HOT), ramp(light, 0.92, 0.94) * self.gloss)
-        return mix(shaded, rgb(EMBER) * 0.8 + colour * 0.25, self.rim * 0.8)
+        colour = self._dusk(colour, light)
+        shaded = mix(colour, colour * (1.1, 1.04, 0.92) + (0.07, 0.05, 0.02), ramp(light, 0.8, 0.82))
+        shaded = mix(shaded, colour * (0.56, 0.62, 0.68) + (0, 0.015, 0.03), ramp(light, 0.45, 0.43))
+        shaded = mix(shaded, colour * (0.36, 0.42, 0.5) + (0, 0.015, 0.03), ramp(light, 0.12, 0.1))
+        # Hatching in the shade, crossed where it is deepest; the strokes waver and thin out at their ends.
+        waver = 0.6 * pen * self._wobble
+        shade = np.clip(0.5 - light, -1, 0.45)
+        strokes = np.sin((rows + columns + waver) * 2 * np.pi / (2.6 * pen))
+        hatching = ramp(strokes - 1.1 + 2.1 * shade, 0, 0.25)
+        across = np.sin((rows - columns + waver) * 2 * np.pi / (2.6 * pen))
+        hatching = np.maximum(hatching, ramp(across - 1.5 + 2.1 * shade, 0, 0.25))
+        shaded = mix(shaded * falloff[..., None], rgb(INK), hatching * 0.62 * (1 - 0.6 * self._lifted()))
+        # What once shone has dulled: a glossy thing keeps only a hard, warm edge of light.
+        shaded = mix(shaded, shaded * 1.12 + rgb(FLAME) * 0.08, ramp(light, 0.9, 0.92) * self.gloss * 0.7)
+        return mix(shaded, rgb(EMBER) * 0.8 + colour * 0.25, self.rim * 0.7)

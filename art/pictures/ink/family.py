@@ -25,5 +25,5 @@ def cutout(asset: str, size=(100, 100), zoom=1.5, pen=2.2, **finish) -> Callable
 
 
 def icon(name: str) -> Callable[[Drawing], Drawing]:
-    """A 100-unit drawing, bold enough for 46 pixels, with a keyline for dark backdrops."""
-    return cutout(f"images/image_icon_{name}.png", outline=1.1, keyline=1.7, grime=0.5)
+    """A 100-unit drawing, bold enough for 46 pixels, with a thin pale keyline for dark backdrops."""
+    return cutout(f"images/image_icon_{name}.png", outline=1.1, keyline=1.3, grime=0.6)
