@@ -2,25 +2,10 @@
 
 from functools import partial
 
-from pictures.icons import weapons
 from pictures.ink.canvas import Canvas
 from pictures.ink.family import cutout, icon
-from pictures.ink.palette import (
-    BONE,
-    BRASS,
-    EMBER,
-    FLAME,
-    HOT,
-    IRON,
-    KHAKI,
-    LEATHER,
-    OLIVE,
-    PALE_WOOD,
-    RED,
-    RUST,
-    STEEL,
-    TEAL,
-)
+from pictures.ink.palette import BONE, BRASS, EMBER, FLAME, HOT, INK, IRON
+from pictures.ink.palette import LEATHER, OLIVE, PALE_WOOD, RED, RUBBER, RUST, STEEL, TEAL
 from pictures.ink.shapes import box, cog, oval, rules, star
 
 
@@ -36,18 +21,13 @@ def gears(ink: Canvas) -> None:
     ink.solid(cog(39, 61, 31, 8) + oval(39, 61, 10), STEEL, 4, gloss=1)
 
 
-def _stencil(ink: Canvas, sign: str) -> None:
-    """A cargo box, as any scavenger finds them, with `sign` sprayed on its face."""
-    ink.block([(12, 42), (66, 42), (66, 88), (12, 88)], (18, -14), OLIVE, relief=2)
-    ink.paint(box(12, 60, 54, 7), KHAKI, 0.9)
-    ink.paint(sign, BONE, 0.9)
-    ink.line("M14 52 H64 M14 78 H64", 0.5)
-
-
 @icon("newgear")
 def new_gear(ink: Canvas) -> None:
-    """Gear of any kind: a box of it, stencilled with a cog."""
-    _stencil(ink, cog(39, 65, 18, 8) + oval(39, 65, 6))
+    """Gear of any kind: a cardboard box of it, taped shut and stencilled with a cog."""
+    ink.block([(10, 44), (64, 44), (64, 90), (10, 90)], (22, -16), "#b08a58", relief=2)
+    ink.paint("M10 44 H64 L86 28 H32 Z M34 44 H42 V90 H34 Z", "#d8c89a", 0.85)
+    ink.paint(cog(50, 68, 12, 8) + oval(50, 68, 4.5), INK, 0.85)
+    ink.line("M12 52 Q20 54 26 52", 0.5)
     _spark(ink)
 
 
@@ -62,9 +42,14 @@ def map_and_pin(ink: Canvas) -> None:
 
 @icon("newweapon")
 def new_weapon(ink: Canvas) -> None:
-    """A weapon of any kind: a box of arms, stencilled with a gunsight."""
-    sight = oval(39, 65, 18) + oval(39, 65, 12) + box(36.5, 43, 5, 44) + box(17, 62.5, 44, 5)
-    _stencil(ink, sight)
+    """A weapon of any kind: a long case for arms, with a gunsight sprayed on its lid."""
+    with ink.at(50, 57, turn=-30, scale=0.86):
+        ink.block([(-48, -17), (44, -17), (44, 17), (-48, 17)], (5, -5), "#7d8446", relief=2)
+        ink.solid(box(-12, -22, 20, 6, 2), RUBBER, 2)
+        for x in -36, 30:
+            ink.solid(box(x - 4.5, -6, 9, 12, 1.5), STEEL, 1.5)
+        sight = oval(-2, 0, 14) + oval(-2, 0, 9.5) + box(-3.8, -17, 3.6, 34) + box(-19, -1.8, 34, 3.6)
+        ink.paint(sight, BONE)
     _spark(ink)
 
 
