@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from pictures.figures.extras import backlit, reaching_arm, traveller_limping
+from pictures.figures.extras import backlit, traveller_limping
 from pictures.kit import EMBER, MOON, TEAL, Camera, Lighting, Scene, arc, dusk, prop, render, rgb
 from pictures.props.barriers import wire_fence
 from pictures.props.debris import PAPER
@@ -11,19 +11,20 @@ from pictures.props.military import floodlight, helicopter, watchtower
 from pictures.props.nature import mountain
 from pictures.props.remains import horde
 
+from .hands import ARMS, drawing
 from .stage import SUBJECT_X, cutout, ending, motes
 
 AFTERGLOW = (0.02, 0.17, 1)
 FLARE = rgb("ff5030")
-HANDS = [  # x, z, height, lean
-    (-2.5, 3.4, 1.45, -24),
-    (-1.75, 2.9, 1.3, -14),
-    (-1.2, 3.6, 1.6, -16),
-    (-0.55, 2.7, 1.25, -8),
-    (0.35, 3.3, 1.5, 5),
-    (0.85, 2.6, 1.3, 10),
-    (1.7, 3.5, 1.55, 17),
-    (2.2, 2.9, 1.3, 22),
+HANDS = [  # x, z, height, lean, which arm, mirrored
+    (-2.5, 3.4, 1.45, -24, 1, 1),
+    (-1.75, 2.9, 1.3, -10, 3, -1),
+    (-1.2, 3.6, 1.6, -16, 0, 1),
+    (-0.55, 2.7, 1.2, -4, 2, 1),
+    (0.35, 3.3, 1.5, 8, 4, -1),
+    (0.9, 2.6, 1.35, 14, 5, 1),
+    (1.7, 3.5, 1.55, 19, 3, 1),
+    (2.25, 2.9, 1.25, 26, 1, -1),
 ]
 
 
@@ -70,9 +71,9 @@ def carrier_signal():
         floodlight(s, 7, (-x, 0, -6), at=(x, 0, 26))
     for x, z, height in (-190, 330, 120), (170, 360, 110), (0, 620, 60):
         mountain(s, 170, height, at=(x, 0, z))
-    arm = backlit(reaching_arm, "ff8a50", ("203038", "3c5860", "6c8c90"))
-    for x, z, height, lean in HANDS:
-        cutout(s, arm, height, at=(x, 0.98, z), roll=lean, scale=(s.pick((-1, 1)), 1, 1))
+    arms = [backlit(drawing(arm), "ff8a50", ("203038", "3c5860", "6c8c90")) for arm in ARMS]
+    for x, z, height, lean, which, side in HANDS:
+        cutout(s, arms[which], height, at=(x, 0.98, z), roll=lean, scale=(side, 1, 1))
     motes(s, (9, 2.5, 3), 90, 0.09, PAPER, 0.3, at=(0, 3.4, 15))
     sky = dusk(AFTERGLOW, disc=0, width=1.4)
     lighting = Lighting(sky, AFTERGLOW, EMBER * 1.6, TEAL * 0.9, ((0, 4, 24), 70), fog=1 / 330, wet=0.7)
