@@ -1,4 +1,4 @@
-"""End of the Line: Car 12 rolls out of the blasted ridge into a meadow, on time."""
+"""End of the Line: Car 6 rolls out of the blasted ridge into a meadow, on time."""
 
 import numpy as np
 
@@ -51,7 +51,7 @@ def tram(s):
                 passenger(s, at=(seat, 1.8, -0.04), scale=s.rand(0.6, 0.9))
     s.box(-0.62, 2.95, -0.12, 1.24, 0.34, 0.6, IRON)
     s.text("LAST STOP", 0, 3.04, -0.13, 0.23, "ffe8b8", centred=True, glow=1.2)
-    s.text("12", 0, 1.32, -0.02, 0.32, "f0d080", centred=True)
+    s.text("6", 0, 1.32, -0.02, 0.32, "f0d080", centred=True)
     with s.at(0, 1.02, -0.14, pitch=90):
         s.lathe([(0.24, 0), (0.2, 0.16)], "c8a850")
     s.disc(0, 1.02, 0.19, -0.15, "fff0d0", glow=6)
