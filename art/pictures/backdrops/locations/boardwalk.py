@@ -13,7 +13,7 @@ from pictures.props.remains import horde, rubbish_bags
 from pictures.props.street import bench, crows, globe_lamp
 from pictures.props.structures import lattice
 
-SUN = (0.27, 0.11, 1)
+SUN = (-0.85, 0.1, 0.5)  # the sea is east: the sun goes down behind the town, on the left
 DECK = 2
 RED, CREAM, AQUA = "c0402c", "d8ccb0", "4c9498"
 

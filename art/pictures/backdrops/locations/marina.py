@@ -14,7 +14,7 @@ from pictures.props.remains import walker
 from pictures.props.street import crows
 from pictures.props.structures import ladder, lattice, signboard
 
-SUN = (-0.42, 0.05, 1)
+SUN = (-0.9, 0.07, -0.35)  # the harbour looks east, out to sea: the sun sets behind, over the town
 TIMBER = "887860"
 YACHTS = [  # x, y, z, yaw, list, trim
     (-9.5, -0.15, 16, 20, 17, -5),

@@ -15,7 +15,7 @@ from pictures.props.street import street_lamp
 from pictures.props.structures import graffiti, lattice, signboard
 from pictures.props.vehicles import car, lorry
 
-SUN = (-0.72, 0.09, 1)
+SUN = (-0.9, 0.09, -0.3)  # the point looks east, out to sea: the sun sets behind, over the land
 CORE_LIGHT = rgb("48c8ff")
 ROAD = 1.2
 WARNING = "f0b038"

@@ -44,9 +44,11 @@ def diner(s):
     s.rect(-0.55, 0.3, 1.1, 2.3, -1.02, "a03424")
     s.disc(0, 1.9, 0.32, -1.03, "ffb050", glow=2)
     s.box(-1.4, 0, -1.8, 2.8, 0.25, 0.9, "7c8480", "concrete")
-    s.box(-3, 4.1, 0.9, 6, 1.5, 0.2, "20262c")
-    for i, letter in enumerate("DINER"):
-        s.text(letter, i * 1.08 - 2.16, 4.3, 0.85, 1.5, NEON_RED, centred=True, glow=0.15 if letter in "NR" else 3)
+    s.box(-3.6, 4.1, 0.9, 7.2, 1.5, 0.2, "20262c")
+    advances = [{"'": 0.4, " ": 0.6}.get(letter, 0.86) for letter in "BIG DOT'S"]
+    for letter, x in zip("BIG DOT'S", np.cumsum(advances) - advances[0] / 2 - sum(advances) / 2):
+        # one tube has failed, as one always has
+        s.text(letter, x, 4.35, 0.85, 1.25, NEON_RED, centred=True, glow=0.15 if letter == "I" else 3)
     s.lamp(0, 4.8, -0.6, rgb(NEON_RED) * 3, 3.4, 0.07)
     for x in -3.8, 3.6:
         s.lamp(x, 2, -1.6, EMBER * 2.2, 3.2, 0.01)
@@ -64,7 +66,7 @@ def coffee_sign(s):
     for x in -0.65, -0.15, 0.35:
         s.rod([(x + 0.13 * np.sin(y * 6), y, -0.1) for y in np.linspace(10.75, 11.9, 10)], 0.05, NEON_RED, glow=3.5)
     s.lamp(0, 10, -1.4, rgb(NEON_BLUE) * 1.6, 4.5, 0.1)
-    signboard(s, ["LAST STOP", "BEFORE THE GAP"], 3.8, 0.45, "d0ccb4", at=(0, 6.3, -0.1), roll=-3)
+    signboard(s, ["MILE 31", "LAST STOP BEFORE THE GAP"], 5.6, 0.45, "d0ccb4", at=(0, 6.3, -0.1), roll=-3)
 
 
 @prop
