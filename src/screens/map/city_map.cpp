@@ -57,6 +57,8 @@ CityMap::CityMap(Engine& engine, const std::vector<Location>& locations, const S
     };
 
     map_->setScale(mapScale);
+    labelOffset_ = labelOffset;
+    placeLabels();
     scrollSize = Size{pictureSize_.width * mapScale, pictureSize_.height * mapScale};
     scrollToPosition({farthestPosition().x, 0}, 100ms);
 }
@@ -79,8 +81,17 @@ void CityMap::placeLocationMarkers(const std::vector<Location>& locations, const
         marker->moveTo(center);
 
         auto label = labelLayer->add<Text>(knownName(session, location), shadowed(font, fontSizeBodyExtraSmall));
-        label->place(anchor::left, center + Point{labelOffset, 0});
         markers_.push_back({&location, marker, label});
+    }
+}
+
+/// The names keep the size that they have at rest while the map zooms, so that they neither grow into one another
+/// nor spill out of the screen; each stays beside its marker.
+void CityMap::placeLabels() {
+    const double counterScale = mapScale / map_->xScale;
+    for (const Marker& marker : markers_) {
+        marker.label->place(anchor::left, marker.image->position() + Point{labelOffset_, 0});
+        marker.label->setScale(counterScale);
     }
 }
 
@@ -112,8 +123,7 @@ void CityMap::selectLocation(const Marker& marker) {
     scrollsHorizontally = scrollsVertically = false;
     selectionLayer_->add<Image>(imagePath(circlePath), Size{2 * markerSize, 2 * markerSize})
         ->moveTo(marker.image->position());
-    for (const Marker& each : markers_)
-        each.label->x = each.image->x + selectedLabelOffset;
+    labelOffset_ = selectedLabelOffset;
 
     zoomTo(zoomScale);
     glideTo(selectionTarget(marker) * -1, 2000ms, guard([this] {
@@ -163,6 +173,7 @@ void CityMap::zoomTo(double scale, std::function<void()> onComplete) {
     animate({.time = options_.timeFactor * 1000ms, .onComplete = std::move(onComplete)},
             [this, from = map_->xScale, scale](double progress) {
                 map_->setScale(std::lerp(from, scale, progress));
+                placeLabels();
                 stayWithinPicture();
             });
 }

@@ -38,6 +38,7 @@ private:
 
     Point onPicture(Point unstretched) const;
     void placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session);
+    void placeLabels();
     const Marker* markerAt(Point position) const;
     void selectLocation(const Marker& marker);
     void hideCoveredLabels();
@@ -50,6 +51,7 @@ private:
     Options options_;
     State state_ = State::Browsing;
     Size pictureSize_;
+    double labelOffset_ = 0;
     Handle<Group> map_;
     Handle<Group> selectionLayer_;
     Handle<Group> fires_;
