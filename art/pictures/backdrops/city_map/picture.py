@@ -10,6 +10,9 @@ from .town import burning_buildings, streets
 
 DOWNTOWN = 8
 SUN = (-1, 0.27, -0.42)
+# Drawn a third larger than the layout's camera, so that the map stays sharp when it zooms in on a place on a large
+# screen: at 2340 by 1080 it is then enlarged at most 1.4 times.
+SHARPNESS = 4 / 3
 
 
 @backdrop("image_citymap.jpg")
@@ -40,4 +43,4 @@ def city_map():
         vignette=0.45,
         wave_size=7,
     )
-    return render(s, CAMERA, lighting)
+    return render(s, CAMERA.scaled(SHARPNESS), lighting)
