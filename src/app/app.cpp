@@ -26,6 +26,7 @@
 #include "shell/furniture/common.h"
 #include "shell/furniture/error_dialog.h"
 #include "shell/furniture/loading_wall.h"
+#include "shell/scene_name.h"
 #include "shell/storage/loadsave.h"
 #include "shell/storage/save_slots.h"
 #include "shell/transitions.h"
@@ -90,12 +91,13 @@ struct App::Modules {
     platform::Http http{platform::wakeEventLoop};
 
     Step advertising = boot.begin("BOOTUP: Setting up Ad APIs...");
-    GameAds ads{settings,
-                gameMemory,
-                reporting,
-                engine,
-                [&engine = engine] { return std::make_unique<HouseAds>(engine, "scene_combat"); },
-                printToConsole};
+    GameAds ads{
+        settings,
+        gameMemory,
+        reporting,
+        engine,
+        [&engine = engine] { return std::make_unique<HouseAds>(engine, std::string(nameOf(SceneName::Combat))); },
+        printToConsole};
 
     Step zidudare = boot.begin("BOOTUP: Setting up Zidudare APIs...");
     Backend backend{settings, debugger, gameMemory, reporting,
@@ -168,7 +170,7 @@ void App::Modules::start() {
     stepTimer.printTimeSinceLastPoll();
 
     addScenes(game);
-    engine.scenes().gotoScene("scene_splash", {Transition::Effect::Fade, 1ms});
+    gotoScene(engine.scenes(), SceneName::Splash, {Transition::Effect::Fade, 1ms});
     engine.onSystemEvent = [this](SystemEvent event) { onSystemEvent(event); };
     engine.onPoll = [this] { http.poll(); };
     if (settings.MARKET != "apple") {

@@ -14,32 +14,34 @@
 #include "screens/scene_status.h"
 #include "screens/scene_supplies.h"
 #include "screens/scene_train.h"
+#include "shell/scene_name.h"
 
 namespace duskhold {
 namespace {
 
 template <class SceneType>
-void addScene(Game& game, std::string name) {
-    game.engine.scenes().add(std::move(name),
+void addScene(Game& game, SceneName name) {
+    game.engine.scenes().add(std::string(nameOf(name)),
                              [&game](Handle<Group> view) { return std::make_unique<SceneType>(game, view); });
 }
 
 } // namespace
 
 void addScenes(Game& game) {
-    addScene<SceneSplash>(game, "scene_splash");
-    addScene<ScenePlay>(game, "scene_play");
-    addScene<SceneNewCharacter>(game, "scene_newcharacter");
-    addScene<SceneIntro>(game, "scene_intro");
-    addScene<SceneHome>(game, "scene_home");
-    addScene<SceneExploreMap>(game, "scene_exploremap");
-    game.engine.scenes().add("scene_explore", [&game](Handle<Group> view) { return SceneExplore::create(game, view); });
-    addScene<SceneRest>(game, "scene_rest");
-    addScene<SceneTrain>(game, "scene_train");
-    addScene<SceneSupplies>(game, "scene_supplies");
-    addScene<SceneStatus>(game, "scene_status");
-    addScene<SceneEnding>(game, "scene_ending");
-    addScene<SceneCombat>(game, "scene_combat");
+    addScene<SceneSplash>(game, SceneName::Splash);
+    addScene<ScenePlay>(game, SceneName::Play);
+    addScene<SceneNewCharacter>(game, SceneName::NewCharacter);
+    addScene<SceneIntro>(game, SceneName::Intro);
+    addScene<SceneHome>(game, SceneName::Home);
+    addScene<SceneExploreMap>(game, SceneName::ExploreMap);
+    game.engine.scenes().add(std::string(nameOf(SceneName::Explore)),
+                             [&game](Handle<Group> view) { return SceneExplore::create(game, view); });
+    addScene<SceneRest>(game, SceneName::Rest);
+    addScene<SceneTrain>(game, SceneName::Train);
+    addScene<SceneSupplies>(game, SceneName::Supplies);
+    addScene<SceneStatus>(game, SceneName::Status);
+    addScene<SceneEnding>(game, SceneName::Ending);
+    addScene<SceneCombat>(game, SceneName::Combat);
 }
 
 } // namespace duskhold

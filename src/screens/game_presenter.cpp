@@ -7,6 +7,7 @@
 #include "shell/furniture/common.h"
 #include "shell/furniture/overlay_layers.h"
 #include "shell/furniture/radio_panel.h"
+#include "shell/scene_name.h"
 #include "shell/settings.h"
 #include "shell/transitions.h"
 
@@ -56,11 +57,11 @@ bool GamePresenter::playSound(const std::string& path) {
 
 void GamePresenter::goToCombat() {
     const auto& [longTransition, shortTransition] = transitions_;
-    engine_.scenes().gotoScene("scene_combat", {longTransition.effect, shortTransition.time});
+    gotoScene(engine_.scenes(), SceneName::Combat, {longTransition.effect, shortTransition.time});
 }
 
 void GamePresenter::goToEnding() {
-    engine_.scenes().gotoScene("scene_ending", transitions_.twiceAsLong());
+    gotoScene(engine_.scenes(), SceneName::Ending, transitions_.twiceAsLong());
 }
 
 void GamePresenter::reportMilestone(std::string_view day) {

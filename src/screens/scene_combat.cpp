@@ -63,7 +63,7 @@ SceneCombat::SceneCombat(Game& theGame, Handle<Group> theView)
 void SceneCombat::onShow() {
     // A sandbox ends by itself only when the survivor dies, which its panel can put off for ever.
     if (fight_.isSandbox)
-        game.common.createBackButton("scene_home", *view);
+        game.common.createBackButton(SceneName::Home, *view);
     if (game.settings.isDebug && fight_.isSandbox)
         debugBuildOptions();
     game.musicManager.changeToChannel(channelFor(plan_.templateMusic));
@@ -226,7 +226,7 @@ void SceneCombat::finishPlayerDeath() {
 
 void SceneCombat::leave() {
     game.rules.handOff.combatEndType = endCombat(fight_, game.rules.changer);
-    gotoScene("scene_explore", game.transitions.longTransition);
+    gotoScene(SceneName::Explore, game.transitions.longTransition);
 }
 
 } // namespace duskhold

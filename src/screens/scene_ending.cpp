@@ -53,7 +53,7 @@ SceneEnding::SceneEnding(Game& theGame, Handle<Group> theView)
     game.backend.callHome("milestone", "100");
     const Ending* ending = findEnding();
     if (!ending) {
-        addCornerButtons("scene_play");
+        addCornerButtons(SceneName::Play);
         return;
     }
 
@@ -176,7 +176,7 @@ void SceneEnding::leave() {
     panes_->fadeTo(0, transition.time);
     background_->tween(
         {.alpha = 0, .time = 6 * transition.time, .delay = transition.time, .onComplete = [this, transition] {
-             gotoScene("scene_play", transition);
+             gotoScene(SceneName::Play, transition);
          }});
 }
 

@@ -28,7 +28,7 @@ private:
         game.rules.handOff.inCombat = false;
         game.debugger.printAndPop(
             fmt::format("loadLocation: !ERROR!: No location has the id {}", game.rules.play.exploreAreaID));
-        addCornerButtons("scene_exploremap");
+        addCornerButtons(SceneName::ExploreMap);
     }
 };
 
@@ -65,7 +65,7 @@ void SceneExplore::onShow() {
     if (game.settings.isTesting)
         addReportButton();
 
-    backButton_ = addCornerButtons("scene_exploremap");
+    backButton_ = addCornerButtons(SceneName::ExploreMap);
     backButton_->onPress = [this] { onReturnTouch(); };
 
     if (!game.rules.handOff.inCombat)

@@ -46,7 +46,7 @@ SceneExploreMap::SceneExploreMap(Game& theGame, Handle<Group> theView)
 void SceneExploreMap::onShow() {
     game.musicManager.changeToChannel(MusicChannel::Exploration);
     map_->startFires(game.random);
-    addCornerButtons("scene_home");
+    addCornerButtons(SceneName::Home);
     if (!game.settings.isDebug)
         helpPictures = showHelpPictures(game.engine, game.session().helpscreens.citymap, {{"image_help_citymap.jpg"}});
 }
@@ -82,10 +82,10 @@ void SceneExploreMap::buttonExplore() {
                           .width = mapDialogWidth,
                           .onRelease = std::move(onRelease)});
     };
-    const auto goHome = [this](int) { gotoScene("scene_home", game.transitions.shortTransition); };
+    const auto goHome = [this](int) { gotoScene(SceneName::Home, game.transitions.shortTransition); };
 
     switch (gateTo(game.session(), *selected_)) {
-    case Gate::Open: return gotoScene("scene_explore", game.transitions.shortTransition);
+    case Gate::Open: return gotoScene(SceneName::Explore, game.transitions.shortTransition);
     case Gate::PoorHealth:
         return refuse(txtNotEnoughStateTitle, txtNotEnoughStateMessage, txtNotEnoughStateButton, view->guard(goHome));
     case Gate::NeedsBicycle: return refuse(txtNeedVehicleTitle, txtNeedVehicle, "Okay");

@@ -15,7 +15,7 @@ namespace duskhold {
 
 struct HomeAction {
     const char* buttonName;
-    const char* release;   ///< The scene it opens.
+    SceneName release;     ///< The scene it opens.
     const char* condition; ///< The flag that unlocks it.
     Point place;           ///< Of its top left corner, on a room of `roomSize`.
     const char* image;     ///< Without its ending; the pressed picture adds "_clicked".
@@ -24,11 +24,11 @@ struct HomeAction {
 namespace {
 
 constexpr std::array homeActions{
-    HomeAction{"ButtonRest", "scene_rest", "canViewRest", {550, 538}, "image_button_rest"},
-    HomeAction{"ButtonExplore", "scene_exploremap", "canViewExplore", {2050, 513}, "image_button_explore"},
-    HomeAction{"ButtonTrain", "scene_train", "canViewTraining", {347, 1311}, "image_button_train"},
-    HomeAction{"ButtonSupplies", "scene_supplies", "canViewGear", {1550, 1250}, "image_button_supplies"},
-    HomeAction{"ButtonStatus", "scene_status", "canViewStatus", {2600, 1300}, "image_button_status"},
+    HomeAction{"ButtonRest", SceneName::Rest, "canViewRest", {550, 538}, "image_button_rest"},
+    HomeAction{"ButtonExplore", SceneName::ExploreMap, "canViewExplore", {2050, 513}, "image_button_explore"},
+    HomeAction{"ButtonTrain", SceneName::Train, "canViewTraining", {347, 1311}, "image_button_train"},
+    HomeAction{"ButtonSupplies", SceneName::Supplies, "canViewGear", {1550, 1250}, "image_button_supplies"},
+    HomeAction{"ButtonStatus", SceneName::Status, "canViewStatus", {2600, 1300}, "image_button_status"},
 };
 
 constexpr Size roomSize{3539, 2047};
@@ -57,7 +57,7 @@ void SceneHome::onShow() {
         helpPictures = showHelpPictures(game.engine, game.session().helpscreens.home,
                                         {{"image_help_home1.jpg"}, {"image_help_home2.jpg"}});
     game.rules.play.gameEnding = false;
-    addCornerButtons("scene_play");
+    addCornerButtons(SceneName::Play);
 }
 
 void SceneHome::addHotspot(const HomeAction& action) {

@@ -88,7 +88,7 @@ void SceneIntro::leavePage(const Handle<Group>& page, std::size_t number) {
     if (number + 1 < storyPages.size())
         view->after(3 * beat_, [this, number] { showPage(number + 1); });
     else
-        view->after(2 * beat_, [this] { gotoScene("scene_home", game.transitions.longTransition); });
+        view->after(2 * beat_, [this] { gotoScene(SceneName::Home, game.transitions.longTransition); });
 }
 
 void SceneIntro::fadeIn(DisplayObject& object, int atBeat) const {

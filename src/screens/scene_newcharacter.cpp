@@ -91,7 +91,7 @@ SceneNewCharacter::SceneNewCharacter(Game& theGame, Handle<Group> theView)
                                               .position = {xCoord50 - saveWidth / 2, avatarFrame.bottom() + 28},
                                               .width = saveWidth,
                                               .onRelease = [this] { finish(); }});
-    addCornerButtons("scene_play");
+    addCornerButtons(SceneName::Play);
 }
 
 void SceneNewCharacter::onShow() {
@@ -161,7 +161,7 @@ void SceneNewCharacter::finish() {
                       .bodyAlign = Align::Left,
                       .onRelease = view->guard([this](int button) {
                           createCharacterSession(button);
-                          gotoScene("scene_play", game.transitions.longTransition);
+                          gotoScene(SceneName::Play, game.transitions.longTransition);
                       })});
 }
 

@@ -59,7 +59,7 @@ void ScenePlay::onShow() {
         game.transitions.longTransition.time = 100ms;
         game.transitions.shortTransition.time = 50ms;
     }
-    addCornerButtons("scene_splash");
+    addCornerButtons(SceneName::Splash);
     showTroubleNotices();
 }
 
@@ -129,7 +129,7 @@ void ScenePlay::addTestCharacterButton() {
 void ScenePlay::startTestCharacter() {
     game.rules.sessionManager.generateDebugSession();
     game.saveSession();
-    enterGame("scene_home", game.transitions.shortTransition);
+    enterGame(SceneName::Home, game.transitions.shortTransition);
 }
 
 void ScenePlay::choose(int slot) {
@@ -146,9 +146,9 @@ void ScenePlay::choose(int slot) {
         game.rules.sessionManager.session = std::move(record);
 
     switch (kind) {
-    case SlotKind::Empty: return gotoScene("scene_newcharacter", game.transitions.shortTransition);
+    case SlotKind::Empty: return gotoScene(SceneName::NewCharacter, game.transitions.shortTransition);
     case SlotKind::NotStarted: return promptForAcceleration();
-    case SlotKind::UnderWay: return enterGame("scene_home", game.transitions.longTransition);
+    case SlotKind::UnderWay: return enterGame(SceneName::Home, game.transitions.longTransition);
     case SlotKind::Finished: game.rules.changer.makeChange({"EndGame", game.session().stats.endingID});
     }
 }
@@ -176,12 +176,12 @@ void ScenePlay::startGame() {
                       .width = 0.6,
                       .bodyAlign = Align::Left,
                       .onRelease = view->guard([this](int button) {
-                          enterGame(button == 1 ? "scene_intro" : "scene_home", game.transitions.twiceAsLong());
+                          enterGame(button == 1 ? SceneName::Intro : SceneName::Home, game.transitions.twiceAsLong());
                       })});
 }
 
-void ScenePlay::enterGame(std::string scene, Transition transition) {
-    gotoScene(std::move(scene), transition);
+void ScenePlay::enterGame(SceneName scene, Transition transition) {
+    gotoScene(scene, transition);
     game.musicManager.changeToChannel(MusicChannel::Home);
 }
 

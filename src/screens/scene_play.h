@@ -3,6 +3,7 @@
 #include "rules/session.h"
 #include "screens/screen.h"
 #include "screens/slots/slot_row.h"
+#include "shell/scene_name.h"
 #include "shell/storage/save_slots.h"
 
 namespace duskhold {
@@ -25,7 +26,7 @@ private:
     void choose(int slot);
     void promptForAcceleration();
     void startGame();
-    void enterGame(std::string scene, Transition transition);
+    void enterGame(SceneName scene, Transition transition);
 
     void confirmDeletion(int slot);
     void deleteSaveSlot(int slot);

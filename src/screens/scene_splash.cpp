@@ -123,7 +123,7 @@ void SceneSplash::addDebugButtons() {
     };
     const auto debugMode = [this] {
         game.settings.isDebug = true;
-        gotoScene("scene_play", Transitions{}.shortTransition);
+        gotoScene(SceneName::Play, Transitions{}.shortTransition);
     };
     const auto showAdNow = [this] { game.ads.adsShowNow(vorlane::AdKind::Auto); };
     constexpr double adWidth = 288;
@@ -170,7 +170,7 @@ void SceneSplash::play() {
     if (walls.isAgeCheckRequired())
         return walls.displayAgeCheckWall();
     game.services.startPrivacySensativePlugins();
-    gotoScene("scene_play", game.transitions.shortTransition);
+    gotoScene(SceneName::Play, game.transitions.shortTransition);
 }
 
 void SceneSplash::talkToUs() {
@@ -192,7 +192,7 @@ void SceneSplash::fastStart() {
     session->survivor.mentalHealth = session->survivor.physicalHealth = 10;
     session->daysPlayed = 2;
     session->daysLeft = 999;
-    gotoScene("scene_home", Transitions{}.shortTransition);
+    gotoScene(SceneName::Home, Transitions{}.shortTransition);
 }
 
 } // namespace duskhold

@@ -46,17 +46,17 @@ void Screen::onHide() {
     cleanVirtuals(*view);
 }
 
-void Screen::gotoScene(std::string name, Transition transition) const {
-    game.engine.scenes().gotoScene(std::move(name), transition);
+void Screen::gotoScene(SceneName scene, Transition transition) const {
+    game.engine.scenes().gotoScene(std::string(nameOf(scene)), transition);
 }
 
 Handle<Image> Screen::addBackground(std::string file) const {
     return view->add<Image>(std::move(file), game.engine.metrics.actualArea());
 }
 
-Handle<ImageWidget> Screen::addCornerButtons(std::string backTo) const {
+Handle<ImageWidget> Screen::addCornerButtons(SceneName backTo) const {
     game.common.createMusicButtons(*view);
-    return game.common.createBackButton(std::move(backTo), *view);
+    return game.common.createBackButton(backTo, *view);
 }
 
 void Screen::refreshStatusBar() {

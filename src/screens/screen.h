@@ -4,6 +4,7 @@
 #include "gui/gui.h"
 #include "screens/game.h"
 #include "shell/furniture/common.h"
+#include "shell/scene_name.h"
 #include "shell/transitions.h"
 
 namespace duskhold {
@@ -39,13 +40,13 @@ protected:
     /// it is idle. One that lays itself out by chance, or is part-way through something, does not.
     virtual bool buildsFromSessionAlone() const { return false; }
 
-    void gotoScene(std::string name, Transition transition) const;
+    void gotoScene(SceneName scene, Transition transition) const;
 
     /// Stretches a picture, named relative to the assets, over the whole screen.
     Handle<Image> addBackground(std::string file) const;
 
     /// Adds the back button, which it returns, and the music buttons.
-    Handle<ImageWidget> addCornerButtons(std::string backTo) const;
+    Handle<ImageWidget> addCornerButtons(SceneName backTo) const;
 
     /// Puts the status bar up, or brings it up to date.
     void refreshStatusBar();

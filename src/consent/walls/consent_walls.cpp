@@ -10,6 +10,7 @@
 #include "engine/controls/alert.h"
 #include "engine/controls/text_field.h"
 #include "engine/engine.h"
+#include "shell/scene_name.h"
 #include "shell/settings.h"
 #include "shell/transitions.h"
 
@@ -142,7 +143,7 @@ void ConsentWalls::handleConfirmAndSaveAge() {
 
 void ConsentWalls::letThePlayerIn() {
     services_.startPrivacySensativePlugins();
-    engine_.scenes().gotoScene("scene_play", transitions_.shortTransition);
+    gotoScene(engine_.scenes(), SceneName::Play, transitions_.shortTransition);
 }
 
 } // namespace duskhold

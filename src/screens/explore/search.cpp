@@ -132,7 +132,7 @@ void SceneExplore::checkEndOfExploration() {
 void SceneExplore::showPoorHealth() {
     open(poorHealthDialog(), [this](int) {
         if (!expedition_.endExplorationDay())
-            gotoScene("scene_home", game.transitions.longTransition);
+            gotoScene(SceneName::Home, game.transitions.longTransition);
     });
 }
 
@@ -148,7 +148,7 @@ void SceneExplore::showSunset() {
     changer.makeChange({"daysFake", -1});
     open(sunsetDialog(changer.getIconBuffer(), canKeepExploring), [this](int button) {
         if (button == 1)
-            gotoScene("scene_home", game.transitions.longTransition);
+            gotoScene(SceneName::Home, game.transitions.longTransition);
     });
     changer.clearBuffer();
 }

@@ -37,7 +37,7 @@ void ReviewScreen::build(const Frame& frame) {
     refreshStatusBar();
     pictures = view->add<Group>();
     addPane(addList(frame.listMargin), frame.openingText);
-    addCornerButtons("scene_home");
+    addCornerButtons(SceneName::Home);
 }
 
 Box ReviewScreen::addList(double margin) {

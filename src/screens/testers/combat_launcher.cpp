@@ -7,6 +7,7 @@
 #include "screens/game.h"
 #include "screens/testers/keyboard.h"
 #include "shell/debugger.h"
+#include "shell/scene_name.h"
 #include "shell/transitions.h"
 
 #include <fmt/core.h>
@@ -100,7 +101,7 @@ void CombatLauncher::launch(CombatStartType type, const std::vector<Field>& fiel
             game_.rules.handOff.*field.target = *value;
     }
     if (!errorFound)
-        engine().scenes().gotoScene("scene_combat", game_.transitions.shortTransition);
+        gotoScene(engine().scenes(), SceneName::Combat, game_.transitions.shortTransition);
 }
 
 } // namespace duskhold

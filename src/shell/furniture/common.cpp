@@ -19,9 +19,9 @@ Box Common::cornerButtonBox(int placeFromRight) const {
     return {safe.right() - 7 - placeFromRight * backButtonWidth, safe.y + 3, backButtonWidth, backButtonHeight};
 }
 
-Handle<ImageWidget> Common::createBackButton(std::string destination, Group& parent) {
-    const auto goBack = [this, destination = std::move(destination)] {
-        engine_.scenes().gotoScene(destination, transitions_.shortTransition);
+Handle<ImageWidget> Common::createBackButton(SceneName destination, Group& parent) {
+    const auto goBack = [this, destination] {
+        engine_.scenes().gotoScene(std::string(nameOf(destination)), transitions_.shortTransition);
     };
     parent.find("ButtonReturn").remove();
     auto button = parent.add<ImageWidget>(gui_, ImageWidgetOptions{.name = "ButtonReturn",

@@ -2,6 +2,7 @@
 
 #include "gui/widgets/image_widget.h"
 #include "shell/furniture/status_bar.h"
+#include "shell/scene_name.h"
 
 namespace duskhold {
 
@@ -25,7 +26,7 @@ public:
 
     /// Adds "ButtonReturn" in the top right corner, in place of any the group has. It is deaf for its first 100 ms.
     /// Its `onPress` is the caller's to set.
-    Handle<ImageWidget> createBackButton(std::string destination, Group& parent);
+    Handle<ImageWidget> createBackButton(SceneName destination, Group& parent);
 
     /// Adds "ButtonTurnMusicOn" and "ButtonTurnMusicOff" beside the back button, in place of any the group has. One
     /// of them shows at a time.
