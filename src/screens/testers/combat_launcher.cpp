@@ -100,6 +100,15 @@ void CombatLauncher::launch(CombatStartType type, const std::vector<Field>& fiel
         else if (value)
             game_.rules.handOff.*field.target = *value;
     }
+    // The data has no template that could not be fought, so a number it lacks would open a fight without monsters.
+    const auto& templates = game_.rules.data.combatTemplates;
+    if (!errorFound && type == CombatStartType::Template &&
+        std::ranges::find(templates, game_.rules.handOff.combatStartValue, &CombatTemplate::TrackingID) ==
+            templates.end()) {
+        game_.debugger.printAndPop(
+            fmt::format("No template#{} in the data.", numberText(game_.rules.handOff.combatStartValue)));
+        errorFound = true;
+    }
     if (!errorFound)
         gotoScene(engine().scenes(), SceneName::Combat, game_.transitions.shortTransition);
 }

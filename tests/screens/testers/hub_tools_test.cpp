@@ -63,7 +63,12 @@ TEST_F(HubTools, AScriptedFightNeedsAFinishedNumber) {
     strike({".?123", "2", "ByTemplate"});
     expectError("Missing TemplateID. Must be number from 1-n.");
 
-    strike({"enter", "ByTemplate"});
+    strike({"9", "9", "9", "enter", "ByTemplate"});
+    expectError("No template#2999 in the data.");
+    EXPECT_EQ(driver->look().scene, "scene_home");
+
+    edit("ByTemplate");
+    strike({"←", "←", "←", "enter", "ByTemplate"});
     driver->waitForScene("scene_combat");
     EXPECT_EQ(handOff().combatStartType, CombatStartType::Template);
     EXPECT_EQ(handOff().combatStartValue, 2);
