@@ -63,7 +63,7 @@ Checker::Verdict Checker::Verdict::of(std::string_view subject, bool passed) {
 }
 
 Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType checkType) {
-    const auto& [kind, item, value, parsedKind] = condition;
+    const auto& [kind, item, value, parsedKind, minimum, fight] = condition;
     if (kind.empty())
         return error("CTyp is NULL");
     if (item.empty())
@@ -79,11 +79,12 @@ Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType check
         const auto level = parseNumber(value);
         if (!level)
             return error("CVal is not a number = " + value);
-        return parsedKind == ConditionKind::HasMinimum ? hasMinimum(item, *level) : challengeSkill(item, *level);
+        return parsedKind == ConditionKind::HasMinimum ? hasMinimum(item, minimum, *level)
+                                                       : challengeSkill(item, minimum, *level);
     }
     case ConditionKind::CheckEvent: return checkEvent(item, value);
     case ConditionKind::PassesCombat:
-        return checkType == CheckType::Success ? passesCombat(item, value)
+        return checkType == CheckType::Success ? passesCombat(item, fight, value)
                                                : error("PassesCombat cannot be a condition to view");
     case ConditionKind::PlaySound:
         playNamedSound(presenter_, value, "checkEventCondition");
@@ -92,12 +93,12 @@ Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType check
     return error("CTyp not recognized -> " + kind);
 }
 
-Checker::Verdict Checker::hasMinimum(const std::string& item, double minimum) {
+Checker::Verdict Checker::hasMinimum(const std::string& item, const std::optional<MinimumItem>& tested,
+                                     double minimum) {
     SessionRecord& session = sessions_.session.value();
     const bool enoughC4 = std::floor(session.explosivesMinor) >= minimum;
     const bool enoughTnt = std::floor(session.explosivesMajor) >= minimum;
 
-    const auto tested = minimumItemNamed(item);
     if (!tested)
         return error("HasMin.Item was not recognized = " + item);
     if (const Skill* skill = std::get_if<Skill>(&*tested)) {
@@ -129,8 +130,9 @@ Checker::Verdict Checker::hasMinimum(const std::string& item, double minimum) {
     return error("HasMin.Item was not recognized = " + item);
 }
 
-Checker::Verdict Checker::challengeSkill(const std::string& item, double level) {
-    const auto skill = skillNamed(item);
+Checker::Verdict Checker::challengeSkill(const std::string& item, const std::optional<MinimumItem>& tested,
+                                         double level) {
+    const Skill* skill = tested ? std::get_if<Skill>(&*tested) : nullptr;
     if (!skill)
         return error("ChallengeSkill.Item was not recognized = " + item);
 
@@ -152,9 +154,9 @@ Checker::Verdict Checker::checkEvent(const std::string& flag, const std::string&
     return Verdict::of("Previous event completion check", value->text() == expected);
 }
 
-Checker::Verdict Checker::passesCombat(const std::string& item, const std::string& value) {
+Checker::Verdict Checker::passesCombat(const std::string& item, std::optional<FightKind> kind,
+                                       const std::string& value) {
     presenter_.print("checkEventCondition: Combat condition recognized!  Initiating combat!");
-    const auto kind = fightKindNamed(item);
     if (!kind)
         return error("PassesCombat recognized, but invalid type provided = " + item);
 

@@ -46,10 +46,10 @@ private:
     };
 
     Verdict test(const ConditionRecord& condition, CheckType checkType);
-    Verdict hasMinimum(const std::string& item, double minimum);
-    Verdict challengeSkill(const std::string& item, double level);
+    Verdict hasMinimum(const std::string& item, const std::optional<MinimumItem>& tested, double minimum);
+    Verdict challengeSkill(const std::string& item, const std::optional<MinimumItem>& tested, double level);
     Verdict checkEvent(const std::string& flag, const std::string& expected);
-    Verdict passesCombat(const std::string& item, const std::string& value);
+    Verdict passesCombat(const std::string& item, std::optional<FightKind> kind, const std::string& value);
     Verdict error(std::string_view message);
 
     SessionManager& sessions_;

@@ -30,12 +30,17 @@ struct ChangeRecord {
 struct ConditionRecord {
     ConditionRecord() = default;
     ConditionRecord(std::string type, std::string item, std::string value)
-        : CTyp(std::move(type)), CItm(std::move(item)), CVal(std::move(value)), kind(conditionKindNamed(CTyp)) {}
+        : CTyp(std::move(type)), CItm(std::move(item)), CVal(std::move(value)), kind(conditionKindNamed(CTyp)),
+          minimum(minimumItemNamed(CItm)), fight(fightKindNamed(CItm)) {}
 
     std::string CTyp; ///< As stored, for messages.
     std::string CItm;
     std::string CVal;
-    std::optional<ConditionKind> kind; ///< Nothing for a word that the game does not know.
+
+    // The words parsed once, each nothing for a word that the game does not know as such.
+    std::optional<ConditionKind> kind;
+    std::optional<MinimumItem> minimum; ///< What a "HasMinimum" or a "ChallengeSkill" tests.
+    std::optional<FightKind> fight;     ///< What a "PassesCombat" starts.
 };
 
 using ChangeList = std::vector<ChangeRecord>;

@@ -51,11 +51,12 @@ private:
         std::vector<std::string> needed = flagsToReach(*choice.event);
         for (const ConditionList* conditions :
              {&choice.event->ConditionToView, &choice.record().ConditionToView, &choice.record().ConditionToSucceed}) {
-            for (const auto& [kind, item, value, parsedKind] : *conditions) {
-                if (kind == "CheckEvent" && value == "true")
-                    needed.push_back(item);
-                else if (const auto skill = skillNamed(item); skill && kind == "HasMinimum")
-                    route.levels[*skill] = parseNumber(value).value();
+            for (const ConditionRecord& condition : *conditions) {
+                if (condition.kind == ConditionKind::CheckEvent && condition.CVal == "true")
+                    needed.push_back(condition.CItm);
+                else if (const auto skill = skillNamed(condition.CItm);
+                         skill && condition.kind == ConditionKind::HasMinimum)
+                    route.levels[*skill] = parseNumber(condition.CVal).value();
             }
         }
         for (const std::string& flag : needed) {
