@@ -114,32 +114,34 @@ def rail_yard():
     s.floor(-500, 0, 1000, 900, 0, "6c6c64", "earth")
     for x, curve in (-13.4, -30), (-8.8, -16), (-2.4, -12), (2.4, -8), (2.4, 22), (9, 20), (14, 30):
         track(s, 220, curve, at=(x, 0, 1))
-    for z, colour, daubed in (17.5, "8c4430", "HELP"), (30.5, "4c6c70", ""), (43.5, "7c6c4c", ""):
-        boxcar(s, colour, daubed, at=(-8.8 - 16 * (z / 100) ** 2, 0, z), yaw=-90 - z * 0.17)
-    locomotive(s, at=(13, -0.15, 17.5), yaw=-30, pitch=7)
-    tank_car(s, at=(13, 0.3, 31), yaw=-118, pitch=-14)
-    boxcar(s, "8c4430", at=(15, 2.2, 44), yaw=-20, roll=-22)
+    # The yard floor is kept open to the gantry: the stock stands on the sidings at either hand and beyond.
+    boxcar(s, "8c4430", "HELP", at=(-13.6, 0, 15), yaw=-128)
+    for z, colour in (46, "4c6c70"), (59, "7c6c4c"):
+        boxcar(s, colour, at=(-8.8 - 16 * (z / 100) ** 2, 0, z), yaw=-90 - z * 0.17)
+    locomotive(s, at=(14.6, -0.15, 15), yaw=-40, pitch=7)
+    tank_car(s, at=(16, 0.3, 44), yaw=-118, pitch=-14)
+    boxcar(s, "8c4430", at=(19, 2.2, 53), yaw=-20, roll=-22)
     tank_car(s, at=(-1, 0, 75), yaw=80)
-    fire(s, 3, at=(13.5, 3.2, 33))
-    smoke(s, 16, 9, 0.7, at=(14, 6, 34))
-    signal_gantry(s, 21, at=(-14, 0, 36))
+    fire(s, 3, at=(16.5, 3.2, 46))
+    smoke(s, 16, 9, 0.7, at=(17, 6, 47))
+    signal_gantry(s, 21, at=(-14, 0, 44))
     signal_box(s, at=(1, 0, 60), yaw=10)
     water_tank(s, 8, at=(-17, 0, 72), scale=1.4)
-    for z in range(20, 120, 20):
+    for z in range(22, 120, 20):
         telegraph_pole(s, at=(-16 - z * 0.1, 0, z), roll=s.rand(-6, 6))
     for x in np.arange(14, 50, 7.2):
         with s.at(x, 0, 130):
             s.lathe([(3.6, 0), (3.6, 26), (0.5, 29)], "8c9490", "concrete", sides=20)
     skyline(s, 420, 70, 16, at=(-40, 0, 330))
-    for x, z, yaw in (-6.6, 10, 20), (-6.2, 12, -15), (-5.9, 15, 40):
+    for x, z, yaw in (-8.6, 8, 20), (-9.4, 9.6, -15), (-10.2, 11, 40):
         crate(s, 0.9, 0.65, 0.8, label="RELIEF", at=(x, 0, z), yaw=yaw)
-    barrel(s, "4c6c74", at=(5.4, 0.32, 6.6), roll=90, yaw=30)
-    barrel(s, at=(6.2, 0, 7.6))
-    stain(s, 0.9, "14181c", at=(4.7, 0, 6.3))
-    litter(s, 2.5, 2, 120, 0.4, heap=0.6, at=(6.6, 0, 13))
+    barrel(s, "4c6c74", at=(6.6, 0.32, 6.4), roll=90, yaw=30)
+    barrel(s, at=(7.6, 0, 7.6))
+    stain(s, 0.9, "14181c", at=(5.2, 0, 6.3))
+    litter(s, 2.5, 2, 120, 0.4, heap=0.6, at=(12.5, 0, 12))
     litter(s, 9, 9, 420, 0.09, at=(0, 0, 11))
     for x in -5.5, 0, 5.6:
-        weeds(s, 0.8, 16, 70 if x else 25, 0.55 if x else 0.3, at=(x, 0, 20))
+        weeds(s, 0.8, 16, 70 if x else 25, 0.22, at=(x, 0, 20))
     crows(s, 7, 2, 12, at=(-6, 15, 55))
     lighting = Lighting(
         dawn(SUN, width=1.3),
