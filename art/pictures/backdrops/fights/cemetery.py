@@ -71,6 +71,15 @@ def mausoleum(s):
 
 
 @prop
+def ledger(s):
+    """A grave laid flat, its slab cracked and shoved aside from below."""
+    s.box(-0.5, 0, -1, 1, 0.1, 2, *STONE)
+    s.patch([(-0.36, -0.86), (0.36, -0.86), (0.36, 0.86), (-0.36, 0.86)], 0.102, "06080a")
+    with s.at(s.rand(-0.25, 0.25), 0.1, s.rand(-0.3, 0.3), yaw=s.rand(-25, 25)):
+        s.box(-0.42, 0, -0.9, 0.84, 0.08, 1.8, *STONE)
+
+
+@prop
 def open_grave(s):
     s.patch([(-0.55, 0), (0.55, 0), (0.6, 2.1), (-0.5, 2.1)], 0.01, "06080a")
     litter(s, 0.6, 1.3, 90, 0.22, SOIL, heap=0.5, at=(-1.2, 0, 1))
@@ -96,38 +105,38 @@ def chapel(s):
 def cemetery():
     s = Scene("cemetery")
     s.floor(-400, 0, 800, 600, 0, "4c5c50", "earth")
-    bends = [(np.sin(z / 9) * 0.9 - z * 0.04, z) for z in np.arange(2, 46, 0.08)]
+    bends = [(np.sin(z / 9) * 0.9 - z * 0.04, z) for z in np.arange(2, 52, 0.08)]
     trail(s, bends, 2.2, 0.004, "6c7678", "cobbles")
     for z in np.arange(9, 44, 3.1):
         for x in np.arange(-32, 32, 2.1):
-            if (
-                4.4 + z * 0.13 < abs(x) < z * 1.1
-                and not (4 < x < 15 and z < 27)
-                and np.hypot(x + 6, z - 9) > 3.6
-                and s.chance(0.8)
-            ):
-                tilt = {"yaw": s.rand(-20, 20), "roll": s.rng.normal(0, 7), "pitch": s.rng.normal(0, 6)}
-                headstone(s, at=(x + s.rand(-0.5, 0.5), 0, z + s.rand(-0.7, 0.7)), **tilt)
-    mausoleum(s, at=(10.5, 0, 19), yaw=32)
-    angel(s, at=(-7.6, 0, 11.5), yaw=-28, scale=1.25)
+            if 4.4 + z * 0.13 < abs(x) < z * 1.1 and np.hypot(x + 9.5, z - 10) > 3 and s.chance(0.8):
+                at = (x + s.rand(-0.5, 0.5), 0, z + s.rand(-0.7, 0.7))
+                if abs(x) < z * 0.8 + 1.4:
+                    # Where the dead walk up to the path the graves lie flat, their stones gone.
+                    ledger(s, at=at, yaw=s.rand(-8, 8))
+                else:
+                    tilt = {"yaw": s.rand(-20, 20), "roll": s.rng.normal(0, 7), "pitch": s.rng.normal(0, 6)}
+                    headstone(s, at=at, **tilt)
+    mausoleum(s, at=(11.5, 0, 48), yaw=32)
+    angel(s, at=(-9.6, 0, 10), yaw=-28, scale=1.25)
     s.lamp(-4.5, 4, 8.5, MOON * 1.2, 5, 0)
-    open_grave(s, at=(-4.7, 0, 5.2), yaw=-20)
-    open_grave(s, at=(5.6, 0, 6.4), yaw=25)
+    open_grave(s, at=(-6.2, 0, 4.4), yaw=-20)
+    open_grave(s, at=(6.4, 0, 5.6), yaw=25)
     for x in -40, 1.6:
-        railing(s, 35, 2.6, 0.3, at=(x, 0, 45))
+        railing(s, 35, 2.6, 0.3, at=(x, 0, 52))
     for x in -5.6, 1:
-        s.box(x, 0, 44.5, 1.1, 4.2, 1.1, "8c9690", "stone")
+        s.box(x, 0, 51.5, 1.1, 4.2, 1.1, "8c9690", "stone")
     for radius in 2.8, 3.3:
-        s.rod([(x, y, 45) for x, y in arc(-1.75, 4, radius, 0, 180, 14)], 0.07, "22282c")
+        s.rod([(x, y, 52) for x, y in arc(-1.75, 4, radius, 0, 180, 14)], 0.07, "22282c")
     chapel(s, at=(7, 0, 74))
-    for x, z, height in (-19, 21, 11), (-14, 36, 13), (17, 18, 12), (21, 42, 12), (-29, 44, 12), (-3, 70, 11):
+    for x, z, height in (-19, 21, 11), (-15, 45, 13), (17, 18, 12), (21, 42, 12), (-29, 44, 12), (-3, 70, 11):
         dead_tree(s, height, 5, at=(x, 0, z))
     forest(s, 110, 10, 70, 15, at=(0, 0, 115))
     hills(s, 700, 34, at=(90, 0, 260))
     for x in -10, 10:
-        weeds(s, 7, 14, 330, 0.5, at=(x, 0, 18))
+        weeds(s, 7, 14, 330, 0.24, at=(x, 0, 18))
     for i in range(4):
-        body_bag(s, "98a090", at=(6.2 + i * 0.3, 0, 11.5 + i * 1.1), yaw=s.rand(-12, 12))
+        body_bag(s, "98a090", at=(10.4 + i * 0.5, 0, 11 + i * 1.1), yaw=s.rand(-12, 12))
     bones(s, at=(-2.9, 0, 9))
     litter(s, 8, 8, 320, 0.09, AUTUMN, flat=True, at=(0, 0, 9))
     mist(s, 36, 12, 4, "6ca0a4", 50, 0.07, at=(0, 0, 36))
