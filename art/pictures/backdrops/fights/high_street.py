@@ -10,6 +10,7 @@ from pictures.props.street import crows, road_block, street_lamp, traffic_light
 from pictures.props.vehicles import car, wheel
 
 SUN = (0.075, 0.135, 1)
+KERB = 15.4  # the street is a wide one, so that the fight's ground reaches its far end
 LEFT_SIDE = [
     (4, 3, "86665a", "brick", "PHARMACY"),
     (3, 2, "7b8788", "stone", "LIQUOR"),
@@ -43,7 +44,7 @@ def roadway(s):
     for z in range(3, 90, 4):
         for x in -0.22, 0.1:
             s.floor(x, z, 0.12, 2.6, 0.004, "b07c50", "road")
-    for x in np.arange(-6.6, 7, 1.2):
+    for x in np.arange(-10.2, 10.6, 1.2):
         s.floor(x, 8.6, 0.6, 2.3, 0.006, "8a9492", "road")
     drag_marks(s, 3.8, -2.6, at=(-1.7, 0, 5.4))
     litter(s, 11, 14, 170, 0.15, at=(0, 0, 16))
@@ -52,16 +53,16 @@ def roadway(s):
 
 @prop
 def frontage(s, side, shops):
-    s.box(side * 10 - 2.4, 0, 1, 4.8, 0.16, 120, "737c7c", "stone")
+    s.box(side * KERB - 2.4, 0, 1, 4.8, 0.16, 120, "737c7c", "stone")
     z = 8
     for i, shop in enumerate(shops):
         width = shop[0] * BAY
-        building(s, *shop, at=(side * (10.6 + i % 2 * 0.7), 0, z + width * (side > 0)), yaw=90 * side)
+        building(s, *shop, at=(side * (KERB + 0.6 + i % 2 * 0.7), 0, z + width * (side > 0)), yaw=90 * side)
         z += width + (4 if i % 2 else 0.3)
     for z in 21, 32, 46, 66:
-        street_lamp(s, at=(8.1 * side, 0, z), yaw=90 - 90 * side, roll=s.rand(-3, 9))
-    for z in 8.5, 19, 33, 50:
-        litter(s, 2, 2.6, 110, 0.6, heap=s.rand(0.5, 1.3), at=(side * 8.8, 0, z))
+        street_lamp(s, at=((KERB - 1.9) * side, 0, z), yaw=90 - 90 * side, roll=s.rand(-3, 9))
+    for z in 8.5, 12, 90:
+        litter(s, 2, 2.6, 110, 0.6, heap=s.rand(0.5, 1.3), at=(side * (KERB - 1.2), 0, z))
 
 
 @prop
@@ -74,14 +75,14 @@ def hotel_sign(s):
 
 @prop
 def wrecks(s):
-    car(s, "6f8c90", at=(-6, 0, 10.5), yaw=128, roll=2)
-    car(s, "8c4a34", at=(6.2, 0, 15.5), yaw=35, roll=-3)
-    car(s, at=(-5, 1.45, 27), yaw=200, roll=178)
-    car(s, at=(4.6, 0, 36), yaw=70)
-    car(s, at=(-2.5, 0, 55), yaw=190)
-    fire(s, 1.5, at=(5.1, 0.85, 16))
-    smoke(s, 9, 3, at=(5.3, 2.4, 17), opacity=0.6)
-    wheel(s, at=(-4.2, 0.13, 5.6), pitch=84)
+    car(s, "6f8c90", at=(-9.6, 0, 9.5), yaw=128, roll=2)
+    car(s, "8c4a34", at=(12.4, 0, 15.5), yaw=35, roll=-3)
+    car(s, at=(-4, 1.45, 82), yaw=200, roll=178)
+    car(s, at=(5.6, 0, 88), yaw=70)
+    car(s, at=(-1.5, 0, 100), yaw=190)
+    fire(s, 1.5, at=(11.3, 0.85, 16))
+    smoke(s, 9, 3, at=(11.5, 2.4, 17), opacity=0.6)
+    wheel(s, at=(-5.6, 0.13, 5.4), pitch=84)
 
 
 @backdrop("image_background_combat_normal_1.jpg")
@@ -93,14 +94,14 @@ def high_street():
     for x, z, width, height, lean in TOWERS:
         tower(s, width, height, at=(x, 0, z), roll=lean)
     wrecks(s)
-    hotel_sign(s, at=(-9.2, 3.3, 17.5))
-    traffic_light(s, at=(9.3, 0, 13))
-    burning_barrel(s, at=(-7.6, 0.1, 16.5))
-    road_block(s, at=(5.4, 0, 7.2), yaw=28)
+    hotel_sign(s, at=(-KERB + 0.8, 3.3, 17.5))
+    traffic_light(s, at=(KERB - 0.7, 0, 13))
+    burning_barrel(s, at=(-13.6, 0.1, 15.5))
+    road_block(s, at=(6.9, 0, 6.6), yaw=28)
     for x in -4.4, 4.1:
         litter(s, 1, 0.7, 60, 0.38, ("3c4446", "4c3c38"), heap=0.5, at=(x, 0, 4.5))
     for z, y, sag in (20, 9, 1.6), (21, 9.2, 2.4), (36, 9, 1.5):
-        s.cable((-11, y, z), (11, y - 0.8, z + 3), sag, 0.028)
+        s.cable((-KERB - 1, y, z), (KERB + 1, y - 0.8, z + 3), sag, 0.028)
     crows(s, 7, 3.5, 14, at=(1.5, 15.5, 50))
     lighting = Lighting(
         dusk(SUN), SUN, EMBER * 2.8, TEAL * 0.85, ((0, 5, 30), 70), shafts=0.035, wet=0.9, cool_front=13, wear=171
