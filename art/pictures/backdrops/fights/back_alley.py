@@ -14,6 +14,7 @@ from pictures.props.vehicles import lorry
 
 MOON_AT = (-0.03, 0.25, 1)
 NEON = rgb("ff6830")
+LEFT, RIGHT = -13.5, 11  # the yard's walls, wide apart so that a fight's ground reaches back to the fences
 
 
 @prop
@@ -78,37 +79,37 @@ def back_alley():
     s = Scene("back alley")
     s.floor(-60, 0, 120, 300, 0, "566068", "cobbles")
     s.floor(-0.45, 0, 0.5, 60, 0.004, "384044", "concrete")
-    with s.at(-7.6, 0, 4, yaw=-86):
+    with s.at(LEFT, 0, 4, yaw=-86):
         tenement(s, 34, "86665a")
-        back_door(s, at=(7.4, 0, 0))
+        back_door(s, at=(20.6, 0, 0))
         fire_escape(s, at=(10.3, 0, 0))
-        graffiti(s, "THEY HEAR", 0.55, "d0ccb4", at=(4.4, 2.55, 0))
-        ivy(s, 5, 6, at=(17, 7, 0))
-    with s.at(5.4, 0, 38, yaw=86):
+        graffiti(s, "THEY HEAR", 0.55, "d0ccb4", at=(16.2, 2.55, 0))
+        ivy(s, 5, 6, at=(25, 7, 0))
+    with s.at(RIGHT, 0, 38, yaw=86):
         tenement(s, 34, "74706a")
         fire_escape(s, at=(13.2, 0, 0))
         s.rect(23.5, 0, 3.4, 2.9, -0.1, "7f8c8c", "shutter")
         graffiti(s, "RUN", 1.3, at=(24.4, 1.2, -0.1))
-    s.box(-6, 6.4, 33, 12, 2.8, 3, "5c6464", "corrugated")
-    for x in np.arange(-4.6, 4, 1.9):
+    s.box(LEFT, 6.4, 33, RIGHT - LEFT, 2.8, 3, "5c6464", "corrugated")
+    for x in np.arange(LEFT + 1.4, RIGHT - 1.5, 1.9):
         window(s, 1.3, 1.2, 0.25, at=(x, 7.3, 33))
-    for x in -5.3, 1.6:
-        wire_fence(s, 4, 2.8, at=(x, 0, 37))
-    lorry(s, at=(-2.6, 0, 46), yaw=-65)
-    s.lamp(1, 2, 44, EMBER * 6, 6, 0.16)
+    for x, width in (LEFT, 12.2), (1.6, RIGHT - 1.6):
+        wire_fence(s, width, 2.8, at=(x, 0, 40))
+    lorry(s, at=(-2.6, 0, 49), yaw=-65)
+    s.lamp(1, 2, 47, EMBER * 6, 6, 0.16)
     for x, z, floors in (-24, 110, 9), (7, 125, 12):
         office_block(s, 16, floors, at=(x, 0, z))
-    bar_sign(s, at=(5.2, 3.9, 13))
+    bar_sign(s, at=(RIGHT - 0.2, 3.9, 13))
     for y, z in (7.2, 19), (8.6, 26):
-        washing_line(s, 13, at=(-6.5, y, z))
-    dumpster(s, at=(-5.9, 0, 8), yaw=-62)
-    dumpster(s, "7c4430", at=(5.4, 0, 17.5), yaw=70)
-    for x, z in (-5.4, 6.2), (-5.7, 15), (5.7, 9.4), (4.9, 15.2), (-5, 24), (4.9, 27), (4.9, 5.4):
+        washing_line(s, RIGHT - LEFT, at=(LEFT, y, z))
+    dumpster(s, at=(LEFT + 1.7, 0, 7.5), yaw=-62)
+    dumpster(s, "7c4430", at=(RIGHT - 1.4, 0, 10.5), yaw=70)
+    for x, z in (LEFT + 0.9, 5.2), (LEFT + 0.8, 12.5), (RIGHT - 0.8, 13.4), (RIGHT - 0.9, 4.6):
         rubbish_bags(s, 6, at=(x, 0, z))
-    for z, colour in (7.4, "4c6c74"), (8.1, "7a4630"):
-        barrel(s, colour, at=(z - 1.5, 0, z))
-    crate(s, 0.9, 0.7, 0.8, at=(-6.2, 0, 18), yaw=20)
-    pallet(s, at=(6.7, 0.6, 10.6), roll=68)
+    for z, colour in (6.4, "4c6c74"), (7.2, "7a4630"):
+        barrel(s, colour, at=(z + 3.2, 0, z))
+    crate(s, 0.9, 0.7, 0.8, at=(LEFT + 0.9, 0, 9.8), yaw=20)
+    pallet(s, at=(RIGHT - 0.5, 0.6, 8.2), roll=68)
     with s.at(2.6, 0, 21):
         s.lathe([(0.55, 0), (0.55, 0.04)], "30383c")
         smoke(s, 5, 2.6, -0.2, "54787c", "7c6458", 0.22)
