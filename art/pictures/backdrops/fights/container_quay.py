@@ -99,28 +99,28 @@ def container_quay():
     gantry_crane(s, at=(-38, 0, 72))
     gantry_crane(s, at=(-72, 0, 150))
     handrail(s, 20, at=(-18, 0, 51))
-    for x, z, rows in (-11.2, 13.5, 1), (-11.6, 20, 3), (-12.5, 27, 2), (-14, 14, 3), (-16, 38, 1), (-15, 22, 3):
+    # The stacks stand back in a line that opens towards the water, so that the quay's floor is clear.
+    for z, rows in (11, 1), (17, 3), (23, 2), (30, 3), (38, 1):
+        with s.at(-0.8 * z - 1.8, 0, z, yaw=-128):
+            for row in range(rows):
+                container(s, None, ("", "MERROW", "", "TRANSCO")[(row + z) % 4] if z > 15 else "", at=(0, row * 2.6, 0))
+            if z == 17:
+                graffiti(s, "NO BOATS", 0.62, "d8d4bc", at=(0.4, 3.6, -1.21))
+    for x, rows in (-35, 2), (-28.8, 3), (-22.6, 1):
         for row in range(rows):
-            container(
-                s,
-                None,
-                ("", "MERROW", "", "TRANSCO")[(row + int(z)) % 4] if z > 15 else "",
-                at=(x, row * 2.6, z),
-                yaw=-90 + s.rand(-5, 5),
-            )
-    graffiti(s, "NO BOATS", 0.62, "d8d4bc", at=(-12.6, 3.6, 13.7), yaw=-90)
-    stowaways_home(s, at=(10.8, 0, 13), yaw=-18)
-    container(s, "8c4430", at=(13, 2.6, 14), yaw=-40)
-    container(s, "a07c3c", "MERROW", at=(14, 0, 26), yaw=15)
-    container(s, "8c4430", at=(10.6, 1.3, 28), yaw=-10, roll=28)
-    forklift(s, at=(-6.6, 0, 9.2), yaw=205)
-    street_lamp(s, rgb("ffa850") * 8, scale=0.85, at=(-8.8, 0, 22), yaw=180)
-    burning_barrel(s, power=4, at=(6.8, 0, 16))
-    for x, z in (5.2, 6.2), (5.9, 6.6), (-8, 17):
+            container(s, None, "NORDSEE" if row == 1 else "", at=(x, row * 2.6, 50.4), yaw=s.rand(-3, 3))
+    stowaways_home(s, at=(13.4, 0, 13), yaw=-18)
+    container(s, "8c4430", at=(15.6, 2.6, 14), yaw=-40)
+    container(s, "a07c3c", "MERROW", at=(23, 0, 26), yaw=15)
+    container(s, "8c4430", at=(22, 1.3, 31), yaw=-10, roll=28)
+    forklift(s, at=(-9.4, 0, 8.4), yaw=205)
+    street_lamp(s, rgb("ffa850") * 8, scale=0.85, at=(-18.4, 0, 21), yaw=180)
+    burning_barrel(s, power=4, at=(12.2, 0, 15.6))
+    for x, z in (5.6, 6.2), (6.3, 6.6), (-13.8, 16):
         barrel(s, s.pick(("4c6c74", "7a4630")), at=(x, 0, z))
-    for x, z, roll in (-4.3, 5.6, 0), (-4.6, 13, 0), (4.4, 9, 82):
+    for x, z, roll in (-4.5, 5.4, 0), (-10.2, 12.6, 0), (5.9, 7.6, 82):
         traffic_cone(s, at=(x, 0.15 * (roll > 0), z), roll=roll)
-    for x, z in (6.4, 9.8), (7.2, 9.2):
+    for x, z in (7.9, 9.6), (8.6, 9):
         suitcase(s, at=(x, 0, z), yaw=s.rand(-40, 40))
     drag_marks(s, 4, 3.4, at=(2.8, 0, 7.6))
     litter(s, 11, 12, 70, 0.22, PAPER, flat=True, at=(0, 0, 14))
