@@ -87,27 +87,29 @@ def playground():
     s.floor(-500, 0, 1000, 800, 0, "606444", "earth")
     s.patch(s.blob(0, 10, 8, 9, 40, 0.05), 0.003, "5c666a", "road")
     s.floor(-1.8, 17, 3.6, 50, 0.002, "747878", "paving")
-    swings(s, at=(-7.6, 0, 11.5), yaw=-35)
-    slide(s, at=(9.6, 0, 11.5), yaw=-8)
-    roundabout(s, at=(-5.2, 0, 6.3), roll=3)
+    swings(s, at=(-11.2, 0, 10.5), yaw=-40)
+    slide(s, at=(12.4, 0, 11.5), yaw=-8)
+    roundabout(s, at=(-6.4, 0, 6), roll=3)
     teddy(s, at=(4.1, 0, 5.2), yaw=30, roll=-12, scale=1.25)
     hopscotch(s, at=(1.6, 0, 4.2), yaw=-12)
     bench(s, at=(6.2, 0, 6.8), yaw=55)
-    bicycle(s, at=(-6.2, 0.1, 16.5), pitch=62, yaw=15)
-    for x, z, yaw in (-13, 27, -35), (-8.5, 36, -25):
+    # The aid post keeps to the edges of the park and the lawn beyond, which leaves the open ground to the dead.
+    bicycle(s, at=(-14, 0.1, 15.5), pitch=62, yaw=15)
+    for x, z, yaw in (-23.5, 27, -35), (-31, 36, -25):
         tent(s, "a0a48c", medical=True, at=(x, 0, z), yaw=yaw)
-    s.lamp(-11.6, 1.2, 25, EMBER * 4, 3, 0.08)
-    lorry(s, "b0b4a8", "AMBULANCE", at=(12.5, 0, 36), yaw=-20)
+    s.lamp(-21.5, 1.2, 25, EMBER * 4, 3, 0.08)
+    lorry(s, "b0b4a8", "AMBULANCE", at=(14, 0, 48), yaw=-20)
     for i in range(7):
-        body_bag(s, "a0a494", at=(-7 + i * 0.12, 0, 20 + i * 1.3), yaw=s.rand(-9, 9))
-    crate(s, 1, 0.7, 0.7, "5e6c50", "MED", at=(-11, 0, 20))
-    signboard(s, ["TRIAGE", "WAIT HERE"], 2.3, 0.42, legs=1.1, at=(5.4, 0, 20), yaw=15, roll=-6)
-    for z in 24, 38, 52:
+        z = 18 + i * 1.3
+        body_bag(s, "a0a494", at=(-0.84 * z - 1.2, 0, z), yaw=s.rand(-9, 9) - 40)
+    crate(s, 1, 0.7, 0.7, "5e6c50", "MED", at=(-17.5, 0, 19.5))
+    signboard(s, ["TRIAGE", "WAIT HERE"], 2.3, 0.42, legs=1.1, at=(17.6, 0, 20), yaw=15, roll=-6)
+    for z in 48, 56, 64:
         for x in -3.2, 3.2:
             globe_lamp(s, at=(x, 0, z), roll=s.rand(-5, 5))
     for x in -52, 2:
         railing(s, 50, 2.2, 0.35, at=(x, 0, 58))
-    for x, z, height in (-18, 19, 11), (17, 19, 12), (-23, 36, 14), (27, 42, 13), (-12, 52, 13), (5, 66, 12):
+    for x, z, height in (-18, 19, 11), (17, 19, 12), (-30, 36, 14), (34, 42, 13), (-12, 52, 13), (5, 66, 12):
         tree(s, height, AUTUMN, at=(x, 0, z))
     dead_tree(s, 13, 5, at=(12, 0, 48))
     for x in np.arange(-90, 90, 9):
@@ -116,7 +118,7 @@ def playground():
             foliage(s, 4, at=(x, 1, 62))
     skyline(s, 330, 75, 15, at=(-20, 0, 250))
     for x in -13, 13:
-        weeds(s, 6, 13, 420, 0.55, at=(x, 0, 20))
+        weeds(s, 6, 13, 420, 0.24, at=(x, 0, 20))
     litter(s, 11, 9, 1500, 0.11, AUTUMN, flat=True, at=(0, 0, 10))
     drag_marks(s, 6, -3, at=(-1.6, 0, 9))
     mist(s, 30, 8, 4, "8c7464", 24, 0.06, at=(0, 0, 50))
