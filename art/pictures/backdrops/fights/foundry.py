@@ -10,7 +10,7 @@ from pictures.props.remains import bones
 from pictures.props.structures import ladder, lattice, pallet, signboard
 
 MOON_AT = (-1, 0.62, 0.3)
-HALF_WIDTH, HEIGHT, DEPTH = 12, 11, 36
+HALF_WIDTH, HEIGHT, DEPTH = 16, 11, 44  # a wide, deep hall, so that a fight's floor reaches back to the furnace
 IRON = ("4c5458", "rust")
 MELT = "ffa038"
 
@@ -100,16 +100,16 @@ def foundry():
     s.box(-HALF_WIDTH, 0, DEPTH + 2, HALF_WIDTH * 2, 16, 0.3, "646464", "corrugated")
     s.box(-HALF_WIDTH, 13.5, -6, HALF_WIDTH * 2, 0.2, DEPTH + 9, "30383c")
     s.box(-HALF_WIDTH, 0, -6, 0.3, 14, 8, "30383c")
-    for z in 20, 26, 32:
+    for z in 20, 27, 34, 41:
         lattice(s, HALF_WIDTH * 2, 1, 1, "4c5458", at=(-HALF_WIDTH, 10, z), roll=-90)
     s.box(-HALF_WIDTH, 6.7, 21, HALF_WIDTH * 2, 1, 0.8, "d08434", "rust")
     s.text("MERROW IRON  -  20 TONS", -1, 6.92, 20.98, 0.72, "20201c", centred=True)
     furnace(s, at=(-1.5, 0, DEPTH - 1))
-    for x, length in (-HALF_WIDTH, 6.5), (2.5, 9.5):
-        s.box(x, 3.8, 30, length, 0.2, 2, *IRON)
-        handrail(s, length, colour="b88c34", at=(x, 4, 30))
-        ladder(s, 5, at=(x + 4, 0, 29.9))
-    ladle(s, at=(8.6, 0, 15))
+    for x, length in (-HALF_WIDTH, 10.5), (2.5, HALF_WIDTH - 2.5):
+        s.box(x, 3.8, DEPTH - 4, length, 0.2, 2, *IRON)
+        handrail(s, length, colour="b88c34", at=(x, 4, DEPTH - 4))
+        ladder(s, 5, at=(x + 4, 0, DEPTH - 4.1))
+    ladle(s, at=(13.6, 0, 15.4))
     for x, z, y in (-5, 21, 3.6), (-4.2, 21, 4.8), (-7.5, 12, 3.4), (2.6, 21, 4.4):
         s.rod([(x, 9, z), (x, y, z)], 0.03, "20262a")
         s.rod([(u, v, z) for u, v in arc(x, y - 0.22, 0.22, 90, 380, 9)], [0.06, 0.02], "747c7c")
@@ -117,17 +117,17 @@ def foundry():
         s.box(x - 1, 0, 0, 0.08, 0.04, 30, "9c9c94")
     for x in -4.6, 4.4:
         s.floor(x, 0, 0.3, 30, 0.004, "a8843c", "hazard")
-    gear(s, 1.2, at=(-8, 1.1, 9.8), yaw=-30, pitch=14)
+    gear(s, 1.2, at=(-9.8, 1.1, 9.4), yaw=-30, pitch=14)
     gear(s, 0.8, at=(-5.3, 0.25, 6), pitch=86)
-    ingots(s, at=(5, 0, 6.4), yaw=20)
-    for x, z in (-8.4, 15), (-7.8, 15.8), (-8.8, 16.4), (8.6, 9.4), (8, 24):
+    ingots(s, at=(5.9, 0, 6.2), yaw=20)
+    for x, z in (-11.2, 12.4), (-10.6, 13.2), (-11.8, 13.8), (8.6, 9.4), (10.4, 11.6):
         barrel(s, s.pick(("4c6c74", "7a4630")), at=(x, 0, z))
     for level in range(6):
-        pallet(s, at=(-8, level * 0.14, 21), yaw=s.rand(-9, 9))
-    crate(s, 1.4, 1.1, 1.1, label="COKE", at=(-9.6, 0, 24))
-    signboard(s, ["212 DAYS WITHOUT", "AN ACCIDENT"], 3.6, 0.4, at=(-10, 3, 13.4), yaw=-62, roll=-7)
+        pallet(s, at=(-13.4, level * 0.14, 15.6), yaw=s.rand(-9, 9))
+    crate(s, 1.4, 1.1, 1.1, label="COKE", at=(-14.6, 0, 17.6))
+    signboard(s, ["212 DAYS WITHOUT", "AN ACCIDENT"], 3.6, 0.4, at=(-14, 3, 13.4), yaw=-62, roll=-7)
     bones(s, at=(3.6, 0, 9.6), yaw=-20)
-    for x, z in (-6.6, 26), (5, 28):
+    for x, z in (-14, 32), (13.6, 36):
         litter(s, 2, 2, 120, 0.4, ("24282a", "343434"), heap=1.3, at=(x, 0, z))
     litter(s, 9, 11, 260, 0.13, at=(0, 0, 14))
     lighting = Lighting(
