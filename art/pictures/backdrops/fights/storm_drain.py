@@ -15,7 +15,7 @@ from pictures.props.vehicles import bus, car, wheel
 
 GLOW = (0.04, 0.07, 1)
 SLIME = rgb("90e060")
-BED, BANK = 10, 4.6
+BED, BANK = 14, 4.6  # a wide bed, so that a fight's ground reaches back to the viaduct
 
 
 @prop
@@ -94,21 +94,21 @@ def storm_drain():
             s.box(side * BED - 0.3, 0, z, 0.6, BANK, 0.6, "6c7470", "concrete")
         for z in 48, 66, 84:
             building(s, 5, 2, "6d7a7c", "plain", at=(side * 20 - 6, BANK, z))
-        weeds(s, 1, 16, 220, 0.9, at=(side * 9, 0, 20))
-        for z in 7, 18, 27:
-            litter(s, 1.3, 2.5, 80, 0.45, heap=0.6, at=(side * 8.4, 0, z))
-    viaduct(s, at=(0, 0, 34))
+        weeds(s, 1, 16, 220, 0.24, at=(side * (BED - 1), 0, 20))
+        for z in 7, 11:
+            litter(s, 1.3, 2.5, 80, 0.45, heap=0.6, at=(side * (BED - 1.6), 0, z))
+    viaduct(s, at=(0, 0, 44))
     viaduct(s, at=(0, 0, 110))
-    bus(s, "a04830", "ROUTE 9", at=(7.4, 4.1, 30), yaw=-24, roll=56)
-    car(s, at=(-5.6, 1.3, 27), yaw=20, pitch=165)
-    outfall(s, at=(-BED + 0.3, 0, 12.4), yaw=-62)
-    graffiti(s, "POISON", 1.5, "d8d4bc", at=(-BED + 0.03, 2.2, 17.8), yaw=-90)
+    bus(s, "a04830", "ROUTE 9", at=(BED - 2.6, 4.1, 40), yaw=-24, roll=56)
+    car(s, at=(-BED + 3, 1.3, 40), yaw=20, pitch=165)
+    outfall(s, at=(-BED + 0.3, 0, 18), yaw=-62)
+    graffiti(s, "POISON", 1.5, "d8d4bc", at=(-BED + 0.03, 2.2, 25.5), yaw=-90)
     ivy(s, 5, 3.5, at=(BED - 0.1, BANK, 24), yaw=90)
     ladder(s, BANK + 1, at=(BED - 0.2, 0, 14.6), yaw=90)
-    lean_to(s, at=(BED - 0.3, 0, 11.6), yaw=70)
-    burning_barrel(s, power=6, reach=4, shadows=True, at=(7, 0, 12.5))
-    trolley(s, at=(4.9, 0, 6), yaw=25, scale=1.15)
-    for x, z, roll in (-5.2, 6.4, 90), (-6.2, 7.4, 0), (-6.8, 16, 0):
+    lean_to(s, at=(BED - 0.3, 0, 16), yaw=70)
+    burning_barrel(s, power=6, reach=4, shadows=True, at=(BED - 2.6, 0, 14.4))
+    trolley(s, at=(5.5, 0, 6), yaw=25, scale=1.15)
+    for x, z, roll in (-5.4, 6.2, 90), (-6.4, 7.2, 0), (-BED + 1, 16, 0):
         barrel(s, "a89838", at=(x, 0.32 * (roll > 0), z), roll=roll, yaw=25)
     wheel(s, at=(3.4, 0.12, 14), pitch=84)
     rubbish_bags(s, at=(7.4, 0, 8.6))
