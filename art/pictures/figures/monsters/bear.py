@@ -97,7 +97,7 @@ def head(f):
     f.black([oval(-9, 15, 5, 4), oval(9, 15, 5, 4)])
 
 
-@monster("bear", headroom=140)
+@monster("bear", headroom=140, fill=0.78)
 def bear(f):
     body(f)
     forelegs(f)

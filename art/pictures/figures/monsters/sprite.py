@@ -10,12 +10,18 @@ from ..rig.lighting import COLD, render, save_sprite
 
 WIDTH, HEIGHT = 454, 720
 
+# The fight stands a sheet's foot on the ground and sizes the sheet by the monster's kind alone, so that far off the
+# top of a full sheet lies under the status bar. A figure is drawn this much smaller than its sheet, feet on the
+# sheet's foot, so that its head clears the bar at the farthest that a fight starts a monster.
+FILL = 0.85
 
-def monster(name: str, stretch=1.0, headroom=0, light=COLD, takes=()):
+
+def monster(name: str, stretch=1.0, headroom=0, fill=FILL, light=COLD, takes=()):
     """Registers a drawing as a monster's picture.
 
     `stretch` is how much wider than the standard sheet the fight shows this monster. The fight shows the giants so
-    tall that the top of their sheet is off the screen; `headroom` adds that many empty units, to bring the face down.
+    tall that the top of their sheet is off the screen; `headroom` adds that many empty units, to bring the face down,
+    and a smaller `fill` brings it further down without changing the sheet's shape.
     A kind that comes in numbers has `takes`: each is handed to the drawing and makes a picture of its own, the first
     under the kind's name and the others beside it as `_2`, `_3`, which the fight shows side by side.
     """
@@ -26,7 +32,10 @@ def monster(name: str, stretch=1.0, headroom=0, light=COLD, takes=()):
 
             @recipe(f"images/image_monster_{sheet}.png")
             def paint(out: Path, sheet=sheet, take=take):
-                figure = Figure(sheet, (0, -headroom, round(WIDTH * stretch), HEIGHT + headroom))
+                width, height = round(WIDTH * stretch), HEIGHT + headroom
+                margin = width * (1 / fill - 1) / 2
+                window = (-margin, HEIGHT - height / fill, width / fill, height / fill)
+                figure = Figure(sheet, window, zoom=3.0 * fill)
                 draw(figure, *([take] if takes else []))
                 save_sprite(render(figure, light), out)
 

@@ -93,7 +93,7 @@ def head(f):
         f.part(gore.BONE, ribbon("23,44 28,28 25,8", 5.5, 4.5, 0.3), line=0.9, cast=2)
 
 
-@monster("tank", headroom=270)
+@monster("tank", headroom=270, fill=0.78)
 def tank(f):
     legs(f)
     trunk(f)
