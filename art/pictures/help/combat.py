@@ -1,26 +1,40 @@
 """The help that comes with the first fight."""
 
-from contextlib import contextmanager
+import operator
+from contextlib import AbstractContextManager, contextmanager
+from functools import reduce
 from typing import Iterator
 
 import numpy as np
 
 from pictures.help.lesson import Lesson, help_picture
-from pictures.help.moments import gauge, start_fight, veteran
+from pictures.help.moments import FIRST_DAY, LOST_ON_THE_SECOND_DAY, SECOND_DAY, THIRD_DAY, gauge, lived, start_fight
 from pictures.help.playing import Game, playing
 
 
 @contextmanager
-def fighting(place: str, event: str, flags: str) -> Iterator[Game]:
-    with playing(veteran(flags)) as game:
+def fighting(survivor: dict, place: str, event: str) -> Iterator[Game]:
+    with playing(survivor) as game:
         start_fight(game, place, event)
         yield game
 
 
+def first_fight() -> AbstractContextManager[Game]:
+    """The hallway outside the apartment, the morning after the first day, with the hammer and the pistol found there."""
+    return fighting(lived(1, *FIRST_DAY), "Apartment Building", "The Hallway")
+
+
+def first_throw() -> AbstractContextManager[Game]:
+    """The back bedroom of 106, the first fight after the first explosives: the bathtub's stick of TNT and C4."""
+    survivor = lived(2, *FIRST_DAY, *SECOND_DAY, *THIRD_DAY, lost=(LOST_ON_THE_SECOND_DAY,))
+    survivor.update(lastExplosiveWeapon="TNT")  # the kind a click on the switcher turns to
+    return fighting(survivor, "Room 106", "Back Bedroom")
+
+
 @help_picture("combat", 1, of=3)
 def shooting() -> Lesson:
-    with fighting("Apartment Building", "The Hallway", "viewed11") as game:
-        game(7500)
+    with first_fight() as game:
+        game(9500)  # near enough for a first-day shot to hit
         chest = game.box("images", "image_monster").at(0.5, 0.35)
         game.touch("tap", chest)
         game(120)
@@ -39,11 +53,11 @@ def shooting() -> Lesson:
 
 @help_picture("combat", 2, of=3)
 def swinging() -> Lesson:
-    with fighting("Apartment Building", "The Hallway", "viewed11") as game:
+    with first_fight() as game:
         game(13000)
         lesson = Lesson(game.shot())
         monster = game.box("images", "image_monster")
-        weapons = game.box("widgets", "BaseballbatSwitcher") | game.box("widgets", "PistolSwitcher")
+        weapons = game.box("widgets", "HammerSwitcher") | game.box("widgets", "PistolSwitcher")
     lesson.glow(monster)
     lesson.light(weapons)
     lesson.arrow(monster.at(-0.1, 0.3), monster.at(1.05, 0.55), bend=-0.12, width=14)
@@ -59,15 +73,17 @@ def swinging() -> Lesson:
 
 @help_picture("combat", 3, of=3)
 def throwing() -> Lesson:
-    with fighting("Boardwalk", "Captain Salty", "viewed264") as game:
-        game(1000)
+    with first_throw() as game:
+        game(3000)
         explosive = game.box("widgets", "MajorExplosiveSwitcher")
-        aim = game.box("images", "image_monster_fat").at(0.5, 0.97)
+        aim = game.box("images", "image_monster_fast").at(0.5, 0.97)  # the middle of the three
         game.touch("down", explosive.at())
         for point in np.linspace(explosive.at(), aim, 6):
             game.touch("move", point)
         lesson = Lesson(game.shot())
-        blast = game.box("images", "image_explosive_target") | game.box("images", "image_monster_fat")
+        blast = reduce(
+            operator.or_, game.boxes("images", "image_monster"), game.box("images", "image_explosive_target")
+        )
     lesson.glow(blast)
     lesson.light(explosive)
     lesson.arrow(explosive.at(-0.1, 0.45), np.add(aim, (50, 35)), bend=0.14, width=12)

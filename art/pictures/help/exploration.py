@@ -1,10 +1,8 @@
 """The help that comes with the first place searched."""
 
 from pictures.help.lesson import SCREEN, Lesson, help_picture
-from pictures.help.moments import gauge, go_to, newcomer, veteran
+from pictures.help.moments import FIRST_DAY, LOST_ON_THE_SECOND_DAY, SECOND_DAY, gauge, go_to, lived, newcomer
 from pictures.help.playing import Box, Game, playing
-
-HALF_SEARCHED = "completed192 completed193 completed211 completed212 viewed84"
 
 
 def icon_near(game: Game, picture: str, across: float, down: float) -> Box:
@@ -36,11 +34,12 @@ def first_search() -> Lesson:
 
 @help_picture("exploration", 2, of=3)
 def icons() -> Lesson:
-    with playing(veteran(HALF_SEARCHED)) as game:
-        go_to(game, "Parking Garage")
+    # The third morning: the building's critical events are done, and its linen press would not open.
+    with playing(lived(2, *FIRST_DAY, *SECOND_DAY, lost=(LOST_ON_THE_SECOND_DAY,))) as game:
+        go_to(game, "Apartment Building")
         lesson = Lesson(game.shot())
         unseen = icon_near(game, "unlock", 0.1, 0.8)
-        seen, done = (labelled(game, event, event) for event in ("Station Wagon", "Exit Gate"))
+        seen, done = (labelled(game, event, event) for event in ("Linen Press", "The Lobby"))
         dice = labelled(game, "wander", "Wander")
     lesson.light(unseen, seen, done, dice)
     lesson.note("Wander", "Try your luck for\nsupplies, or trouble.", dice)
@@ -52,8 +51,9 @@ def icons() -> Lesson:
 
 @help_picture("exploration", 3, of=3)
 def the_day() -> Lesson:
-    with playing(veteran(HALF_SEARCHED)) as game:
-        go_to(game, "Parking Garage")
+    # The second morning, the first in the building, with the day not yet spent.
+    with playing(lived(1, *FIRST_DAY)) as game:
+        go_to(game, "Apartment Building")
         lesson = Lesson(game.shot())
         clock, back = game.box("texts", "6AM").grown(-2), game.box("widgets", "ButtonReturn")
         body = gauge(game, "heart") | gauge(game, "mental")

@@ -37,7 +37,7 @@ def actions() -> Lesson:
 
 @help_picture("citymap")
 def city_map() -> Lesson:
-    with playing(newcomer("foundApartmentBuilding foundDowntown")) as game:
+    with playing(newcomer()) as game:
         open_map(game)
         lesson = Lesson(game.shot())
         marker, back = game.box("widgets", "Apartment Room"), game.box("widgets", "ButtonReturn")

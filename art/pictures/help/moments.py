@@ -1,13 +1,25 @@
 """The survivor of the screenshots, and the ways from the title to the moments that they show."""
 
 import copy
+import xml.etree.ElementTree as ElementTree
 from functools import cache
 
 from pictures.help.playing import Box, Game, playing
+from recipes import ASSETS
 
 UNLOCKED = "canViewRest canViewTraining canViewGear canViewStatus knowDaysLeft"
 ARMED = "foundHammer foundBaseballBat foundPistol foundShotgun foundC4 foundTNT foundBicycle"
+SKIP_THE_INTRODUCTION = "No, just let me play"
 PLACES = "ApartmentBuilding ParkingGarage Room106 ApartmentBasement Boardwalk Marina Downtown PoliceStation".split()
+
+# The first days as a new player lives them, event by event ("event/option" where the event asks). The first day goes
+# on the apartment, up to the radio that tells of the building; the second on the building: the hallway, the broom
+# closet, the lobby, the notice on 106, and a linen press that will not open yet; the third on Room 106, up to the
+# bathtub's explosives.
+FIRST_DAY = "1 2 3 4 5 6 7 8/1 10".split()
+SECOND_DAY = "11 12/7 27 28".split()
+LOST_ON_THE_SECOND_DAY = "85"
+THIRD_DAY = "487/55 554/56 566".split()
 
 
 @cache
@@ -20,11 +32,66 @@ def _newly_made() -> dict:
 
 
 def newcomer(flags: str = "") -> dict:
-    """A survivor who has just come through the door, has seen the help, and has set `flags`."""
+    """A survivor on the first day, "Day 0.", who has seen the help and has set `flags`."""
     record = copy.deepcopy(_newly_made())
-    record["daysPlayed"] = record["daysPlayed"] or 1
     record["helpscreens"] = dict.fromkeys(record["helpscreens"], True)
     record["events"].update(dict.fromkeys(flags.split(), True))
+    return record
+
+
+def _rows(file: str) -> list[ElementTree.Element]:
+    return list(ElementTree.parse(ASSETS / "data" / file).getroot())
+
+
+@cache
+def _rewards() -> dict[str, list[tuple[str, str]]]:
+    """What each event, and each option of an event by "event/option", gives when it succeeds."""
+    rewards = {}
+    for file, key in ("Event.xml", "{EID}"), ("EventOption.xml", "{EID}/{EOID}"):
+        for row in _rows(file):
+            fields = {field: row.findtext(field) for field in ("EID", "EOID")}
+            gives = row.findall("ChangeOnSuccess")
+            rewards[key.format(**fields)] = [(give.findtext("COSItm"), give.findtext("COSMod")) for give in gives]
+    return rewards
+
+
+def _reward(record: dict, item: str, amount: str) -> None:
+    survivor = record["survivor"]
+    if amount in ("true", "false"):
+        record["events"][item] = amount == "true"
+    elif item in ("supplies", "explosivesMinor", "explosivesMajor"):
+        record[item] += float(amount)
+    elif item in ("physicalHealth", "mentalHealth"):
+        cap = survivor["maxes"]["maxPhysicalLevel" if item == "physicalHealth" else "maxMentalLevel"]
+        survivor[item] = min(cap, survivor[item] + float(amount))
+    elif item in survivor["skills"]:
+        survivor["skills"][item] += float(amount)
+    elif item != "PlaySound":
+        raise ValueError(f"the first days give {item}, which the screenshots do not know")
+
+
+@cache
+def _places() -> dict[str, tuple[str, list[str]]]:
+    """Each location's key for its explored share, and its unique events, by the location's id."""
+    places = {row.findtext("LocationID"): (row.findtext("Explored"), []) for row in _rows("Location.xml")}
+    for row in _rows("Event.xml"):
+        if row.findtext("IsU") == "1":
+            places[row.findtext("LID")][1].append(row.findtext("EID"))
+    return places
+
+
+def lived(days: int, *events: str, lost: tuple[str, ...] = ()) -> dict:
+    """A new survivor `days` days in, who has come through `events` and seen `lost` without getting past them."""
+    record = newcomer()
+    record.update(daysPlayed=days, daysLeft=record["daysLeft"] - days)
+    for event in events:
+        for item, amount in _rewards()[event]:
+            _reward(record, item, amount)
+    record["events"].update({f"viewed{event.split('/')[0]}": True for event in (*events, *lost)})
+    for share, unique in _places().values():
+        done = sum(record["events"][f"completed{event}"] is True for event in unique)
+        if done:
+            record["locations"][share] = done * 100 // len(unique)
     return record
 
 
@@ -43,6 +110,8 @@ def veteran(flags: str = "") -> dict:
 
 def go_home(game: Game) -> None:
     game("press ButtonPlay", 1500, "press ButtonPlayerAction1", 2500)
+    if game.boxes("texts", SKIP_THE_INTRODUCTION):  # asked of a survivor who has not yet slept a night
+        game(f"press {SKIP_THE_INTRODUCTION}", 2500)
 
 
 def open_map(game: Game) -> None:
