@@ -1,4 +1,4 @@
-"""The survivor of the screenshots, and the ways from the title to the moments that they show."""
+"""The survivors of the screenshots, and the ways from the title to the moments that they show."""
 
 import copy
 import xml.etree.ElementTree as ElementTree
@@ -96,7 +96,7 @@ def lived(days: int, *events: str, lost: tuple[str, ...] = ()) -> dict:
 
 
 def veteran(flags: str = "") -> dict:
-    """The same survivor a month later, armed, and at home in the east of the city."""
+    """The same survivor a month later, armed, and at home in the east of the city: the README shows the game so."""
     record = newcomer(" ".join([UNLOCKED, ARMED, flags, *(f"found{place}" for place in PLACES)]))
     record.update(daysPlayed=31, daysLeft=149, supplies=86, explosivesMinor=3, explosivesMajor=2)
     record.update(lastMeleeWeapon="Baseball bat", lastExplosiveWeapon="TNT")
