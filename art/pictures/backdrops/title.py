@@ -41,7 +41,7 @@ BLOCKS = [  # x, z, width, floors, lean
 
 @prop
 def watcher(s):
-    """Seen from behind against the sun: a long coat in the wind, a pack, a fire axe over the shoulder."""
+    """Seen from behind against the sun: a long coat in the wind, a pack, a baseball bat over the shoulder."""
     left_leg = [(-0.19, 0.9), (-0.24, 0.5), (-0.28, 0.36), (-0.27, 0.13), (-0.38, 0.05), (-0.38, 0), (-0.16, 0)]
     crotch = [(-0.16, 0.14), (-0.12, 0.38), (-0.1, 0.52), (0, 0.82), (0.08, 0.52), (0.09, 0.36), (0.14, 0.13)]
     right_leg = [(0.13, 0), (0.37, 0), (0.36, 0.05), (0.25, 0.13), (0.24, 0.38), (0.22, 0.55), (0.18, 0.9)]
@@ -67,10 +67,13 @@ def watcher(s):
     s.slab([(-0.17, 1.06), (-0.16, 1.38), (-0.09, 1.46), (0.08, 1.46), (0.15, 1.38), (0.16, 1.06)], -0.2, 0.1, "4c5040")
     s.box(-0.11, 1.1, -0.25, 0.21, 0.16, 0.05, "3c4034")
     s.rod([(-0.2, 1, -0.16), (0.19, 1, -0.16)], 0.06, "5c4434", sides=8)
-    with s.at(0.38, 1.44, -0.1, roll=72):
-        s.rod([(0, -0.22, 0), (0, 0.86, 0)], 0.021, "4c3828")
-        pick = [(-0.15, 0.77), (-0.03, 0.83), (0.05, 0.83)]
-        s.poly(pick + [(0.16, 0.85), (0.18, 0.78), (0.15, 0.68), (0.04, 0.74), (-0.03, 0.74)], -0.03, "8c2c1c")
+    with s.at(0.38, 1.44, -0.1, roll=72):  # a thin handle in the fist, the barrel swelling over the shoulder
+        s.rod(
+            [(0, y, 0) for y in np.linspace(-0.2, 0.78, 8)],
+            [0.02, 0.019, 0.022, 0.03, 0.038, 0.043, 0.044, 0.04],
+            "4c3828",
+        )
+        s.rod([(0, -0.23, 0), (0, -0.2, 0)], 0.03, "4c3828", sides=8)
 
 
 @prop
