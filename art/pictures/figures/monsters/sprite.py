@@ -3,6 +3,8 @@
 from pathlib import Path
 from typing import Callable
 
+import numpy as np
+
 from recipes import recipe
 
 from ..rig.figure import Figure
@@ -37,7 +39,14 @@ def monster(name: str, stretch=1.0, headroom=0, fill=FILL, light=COLD, takes=())
                 window = (-margin, HEIGHT - height / fill, width / fill, height / fill)
                 figure = Figure(sheet, window, zoom=3.0 * fill)
                 draw(figure, *([take] if takes else []))
-                save_sprite(render(figure, light), out)
+                picture = render(figure, light)
+                # The drawing's own window begins 1 - fill down the sheet; ink above it would undo the fill.
+                top = np.flatnonzero(np.asarray(picture.getchannel("A")).max(1) > 40)[0] / picture.height
+                if top < 1 - fill - 0.005:
+                    raise ValueError(
+                        f"{sheet} rises above the top of its drawing, where a far head meets the status bar"
+                    )
+                save_sprite(picture, out)
 
         return draw
 
