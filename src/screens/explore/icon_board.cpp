@@ -46,8 +46,8 @@ struct IconBoard::Look {
 };
 
 IconBoard::IconBoard(Engine& engine, Random& random, Area& area, double top, Listener iconListener)
-    : Group(engine), random_(random), area_(area), iconListener_(std::move(iconListener)), glowLayer_(add<Group>()),
-      iconLayer_(add<Group>()), labelLayer_(add<Group>()) {
+    : Group(engine), random_(random), area_(area), top_(top), iconListener_(std::move(iconListener)),
+      glowLayer_(add<Group>()), iconLayer_(add<Group>()), labelLayer_(add<Group>()) {
     assignIcons(top);
 }
 
@@ -157,8 +157,10 @@ void IconBoard::placeLabels() {
     for (const ExploreIcon* icon : all)
         icon->label->align(anchor::center, labelPlaces(*icon).front().center());
 
+    const Box safe = engine().metrics.safeArea();
+    const Box heading{safe.x, safe.y, safe.width, top_ - safe.y};
     for (const ExploreIcon* icon : all) {
-        std::vector<Box> taken;
+        std::vector<Box> taken{heading};
         for (const ExploreIcon* other : all) {
             if (other == icon)
                 continue;

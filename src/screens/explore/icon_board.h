@@ -49,6 +49,7 @@ private:
 
     Random& random_;
     Area& area_;
+    double top_; ///< The bottom of the place's name and clock, which no label may climb into.
     Listener iconListener_;
     Handle<Group> glowLayer_;
     Handle<Group> iconLayer_;
