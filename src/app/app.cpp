@@ -17,7 +17,7 @@
 #include "platform/http.h"
 #include "platform/window.h"
 #include "rules/rules.h"
-#include "screens/game_presenter.h"
+#include "screens/rules_outlets.h"
 #include "screens/testers/console.h"
 #include "shell/audio/music_manager.h"
 #include "shell/audio/sounds.h"
@@ -74,9 +74,9 @@ struct App::Modules {
     Step fonts = boot.begin("BOOTUP: Setting up Fonts...", logOnly);
 
     Step libraries = boot.begin("BOOTUP: Including game libraries...", logOnly);
-    GamePresenter presenter{debugger, settings, engine, transitions};
+    GameOutlets outlets{debugger, settings, engine, transitions};
     LoadSave loadsave{options.documents, printAndPop, debugPrint};
-    Rules rules{loadGameData(assetReaderOf(options.assets)), random, presenter};
+    Rules rules{loadGameData(assetReaderOf(options.assets)), random, outlets.forRules()};
     SaveSlots saveSlots{loadsave, rules.sessionManager.layout()};
     ScreenShaker shaker{engine.stage(), random};
 
@@ -137,7 +137,6 @@ struct App::Modules {
         .loadsave = loadsave,
         .saveSlots = saveSlots,
         .rules = rules,
-        .presenter = presenter,
         .shaker = shaker,
         .gui = gui,
         .sounds = sounds,
@@ -158,7 +157,8 @@ struct App::Modules {
 };
 
 App::Modules::Modules(AppOptions appOptions) : options(std::move(appOptions)) {
-    presenter.connect(common, gui, callHome);
+    outlets.messages.connect(common, gui);
+    outlets.milestones.connect(callHome);
     gui.clickSound = [&sounds = sounds] { sounds.play(sounds.clickSound1); };
 }
 

@@ -6,7 +6,7 @@
 #include "rules/combat_hand_off.h"
 #include "rules/data/fight_rows.h"
 #include "rules/data/game_data.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/tuning.h"
 
 #include <fmt/core.h>
@@ -26,10 +26,10 @@ constexpr int normalBackgrounds = 8;
 
 FightPlan EncounterBuilder::plan(const CombatHandOff& handOff) {
     if (handOff.combatStartValue < 1)
-        presenter_.printAndPop("combat: !ERROR!: combatStartValue is NULL or <1: " +
-                               numberText(handOff.combatStartValue));
+        diagnostics_.printAndPop("combat: !ERROR!: combatStartValue is NULL or <1: " +
+                                 numberText(handOff.combatStartValue));
     else if (!handOff.combatStartType)
-        presenter_.printAndPop("combat: !ERROR!: Unknown combatStartType: nil");
+        diagnostics_.printAndPop("combat: !ERROR!: Unknown combatStartType: nil");
     else if (handOff.combatStartType == CombatStartType::Template)
         return startTemplateCombat(handOff.combatStartValue);
     else if (handOff.combatStartType == CombatStartType::Generated)
@@ -40,13 +40,13 @@ FightPlan EncounterBuilder::plan(const CombatHandOff& handOff) {
 FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
     const auto row = std::ranges::find(data_.combatTemplates, templateID, &CombatTemplate::TrackingID);
     if (row == data_.combatTemplates.end()) {
-        presenter_.printAndPop(
+        diagnostics_.printAndPop(
             fmt::format("startTemplateCombat: !!!ERROR!!!: No match found in template list for template#{}!",
                         numberText(templateID)));
         return {};
     }
     if (row->CombatTemplateHasMonster.empty()) {
-        presenter_.printAndPop(
+        diagnostics_.printAndPop(
             fmt::format("startTemplateCombat: !!!ERROR!!!: Matched template #{} has no monsters!", row->TrackingID));
         return {.currentTemplate = &*row};
     }
@@ -57,8 +57,8 @@ FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
             monster != data_.monsters.end())
             std::ranges::move(monsterFaults(*monster), std::back_inserter(faults));
     if (!faults.empty()) {
-        presenter_.printAndPop(fmt::format("startTemplateCombat: !!!ERROR!!!: Template #{} cannot be fought: {}",
-                                           row->TrackingID, fmt::join(faults, "; ")));
+        diagnostics_.printAndPop(fmt::format("startTemplateCombat: !!!ERROR!!!: Template #{} cannot be fought: {}",
+                                             row->TrackingID, fmt::join(faults, "; ")));
         return {};
     }
 
@@ -76,8 +76,8 @@ FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
 
 FightPlan EncounterBuilder::startGeneratedCombat(double levelCap, double budget) {
     if (budget < minimumBudget || levelCap < minimumLevelCap) {
-        presenter_.print(fmt::format("startGeneratedCombat: WARNING: raising budget {} or level cap {} to its minimum",
-                                     budget, levelCap));
+        diagnostics_.print(fmt::format(
+            "startGeneratedCombat: WARNING: raising budget {} or level cap {} to its minimum", budget, levelCap));
         budget = std::max(budget, minimumBudget);
         levelCap = std::max(levelCap, minimumLevelCap);
     }
@@ -94,7 +94,7 @@ FightPlan EncounterBuilder::startGeneratedCombat(double levelCap, double budget)
     enlist(candidates.back());
     while (budget >= minimumBudget && !candidates.empty()) {
         if (plan.listOfMonsters.size() == maxMonsters) {
-            presenter_.print("startGeneratedCombat: WARNING: the field is full, leaving the rest of the budget");
+            diagnostics_.print("startGeneratedCombat: WARNING: the field is full, leaving the rest of the budget");
             break;
         }
         const Monster* drawn = random_.pick(candidates);
@@ -123,7 +123,7 @@ std::vector<const Monster*> EncounterBuilder::candidatesFor(double levelCap, dou
         if (costOf(monster) > 0)
             candidates.push_back(&monster);
         else // A monster that costs nothing would never use the budget up.
-            presenter_.printAndPop(fmt::format(
+            diagnostics_.printAndPop(fmt::format(
                 "startGeneratedCombat: !!!ERROR!!!: Monster #{} needs a DifficultyRating above 0!", monster.MonsterID));
     }
     return candidates;

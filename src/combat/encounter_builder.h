@@ -7,7 +7,7 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
 struct CombatHandOff;
 struct CombatTemplate;
 struct GameData;
@@ -25,8 +25,8 @@ struct FightPlan {
 /// its empty fight is won at the first step.
 class EncounterBuilder {
 public:
-    EncounterBuilder(const GameData& data, const Arena& arena, Random& random, Presenter& presenter)
-        : data_(data), arena_(arena), random_(random), presenter_(presenter) {}
+    EncounterBuilder(const GameData& data, const Arena& arena, Random& random, Diagnostics& diagnostics)
+        : data_(data), arena_(arena), random_(random), diagnostics_(diagnostics) {}
 
     /// The fight that has been asked for.
     FightPlan plan(const CombatHandOff& handOff);
@@ -43,7 +43,7 @@ private:
     const GameData& data_;
     const Arena& arena_;
     Random& random_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
 };
 
 } // namespace duskhold

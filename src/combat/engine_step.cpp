@@ -2,7 +2,7 @@
 
 #include "combat/calculator.h"
 #include "rules/data/records.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/session.h"
 
 #include <utility>
@@ -24,7 +24,7 @@ void mobAttack(Fight& fight, CombatMonster& monster, Millis now, StepReport& rep
 
     if (!monster.stats.brain) {
         if (!std::exchange(fight.unknownBrainReported, true))
-            fight.presenter.printAndPop("mobAttack: !!!ERROR!!!: Unknown brain type: " + monster.row->Brain);
+            fight.diagnostics.printAndPop("mobAttack: !!!ERROR!!!: Unknown brain type: " + monster.row->Brain);
         return;
     }
     if (roll.hit() && health < 1 && killPlayer(fight))

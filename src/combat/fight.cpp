@@ -1,7 +1,7 @@
 #include "combat/fight.h"
 
 #include "rules/changes/changer.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/session.h"
 #include "rules/tuning.h"
 
@@ -14,7 +14,7 @@ namespace duskhold {
 void createMonsters(Fight& fight, std::span<const SpawnOrder> listOfMonsters) {
     for (const SpawnOrder& order : listOfMonsters) {
         if (order.startX && (*order.startX < fight.arena.minStartX() || *order.startX > fight.arena.maxStartX()))
-            fight.presenter.print(fmt::format("createMonsters: WARNING: startX {} is out of range", *order.startX));
+            fight.diagnostics.print(fmt::format("createMonsters: WARNING: startX {} is out of range", *order.startX));
         CombatMonster& monster =
             fight.allMonsters.emplace_back(spawnMonster(order, ++fight.spawnCount, fight.arena, fight.random));
         monster.look = chooseLook(monster, fight.monsterGroups, fight.random);

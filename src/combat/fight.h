@@ -12,7 +12,7 @@
 namespace duskhold {
 
 class Changer;
-class Presenter;
+class Diagnostics;
 struct SessionRecord;
 
 /// The state of one fight. It knows no window and no clock: the engine step, the player's attacks and the explosives
@@ -20,7 +20,7 @@ struct SessionRecord;
 struct Fight {
     SessionRecord& session;
     Random& random;
-    Presenter& presenter;
+    Diagnostics& diagnostics;
     Arena arena;
 
     /// A sandbox fight goes on when no monster is left.

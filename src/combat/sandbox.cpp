@@ -1,12 +1,12 @@
 #include "combat/sandbox.h"
 
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 
 namespace duskhold {
 
 void randomizePositions(Fight& fight) {
     if (fight.monsterGroups.empty())
-        fight.presenter.printAndPop(
+        fight.diagnostics.printAndPop(
             "randomizePositions: !!!ERROR!!!: randomizePositions: monsterGroups array is empty or nil! -> {}");
 
     const Box& visible = fight.arena.visible;
@@ -21,7 +21,7 @@ void randomizePositions(Fight& fight) {
 
 void debugKillAll(Fight& fight) {
     if (fight.monsterGroups.empty())
-        fight.presenter.printAndPop("debugKillAll: !!!ERROR!!!: monsterGroups array is empty or nil! -> {}");
+        fight.diagnostics.printAndPop("debugKillAll: !!!ERROR!!!: monsterGroups array is empty or nil! -> {}");
     fight.lastTarget = nullptr;
     fight.monsterGroups.clear();
     fight.allMonsters.clear();

@@ -4,8 +4,8 @@
 #include "base/random.h"
 #include "rules/fight_request.h"
 #include "rules/named_sound.h"
+#include "rules/outlets.h"
 #include "rules/play_state.h"
-#include "rules/presenter.h"
 #include "rules/session/session_manager.h"
 #include "rules/tuning.h"
 
@@ -40,14 +40,16 @@ double challengeChance(double lead) {
 }
 
 Checker::Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, const GameData& data,
-                 Random& random, Presenter& presenter)
-    : sessions_(sessions), handOff_(handOff), play_(play), data_(data), random_(random), presenter_(presenter) {}
+                 Random& random, Diagnostics& diagnostics, PlayerMessages& messages, SoundPlayer& sounds,
+                 SceneRequests& scenes)
+    : sessions_(sessions), handOff_(handOff), play_(play), data_(data), random_(random), diagnostics_(diagnostics),
+      messages_(messages), sounds_(sounds), scenes_(scenes) {}
 
 CheckResult Checker::checkEventCondition(const ConditionRecord& condition, CheckType checkType) {
     const Verdict verdict = test(condition, checkType);
     if (checkType == CheckType::Success && !verdict.notice.empty())
-        presenter_.printMessage(verdict.notice,
-                                verdict.result == CheckResult::Passed ? NoticeColor::Green : NoticeColor::Red);
+        messages_.printMessage(verdict.notice,
+                               verdict.result == CheckResult::Passed ? NoticeColor::Green : NoticeColor::Red);
     return verdict.result;
 }
 
@@ -87,7 +89,7 @@ Checker::Verdict Checker::test(const ConditionRecord& condition, CheckType check
         return checkType == CheckType::Success ? passesCombat(item, fight, value)
                                                : error("PassesCombat cannot be a condition to view");
     case ConditionKind::PlaySound:
-        playNamedSound(presenter_, value, "checkEventCondition");
+        playNamedSound(sounds_, diagnostics_, value, "checkEventCondition");
         return {CheckResult::Passed};
     }
     return error("CTyp not recognized -> " + kind);
@@ -156,17 +158,17 @@ Checker::Verdict Checker::checkEvent(const std::string& flag, const std::string&
 
 Checker::Verdict Checker::passesCombat(const std::string& item, std::optional<FightKind> kind,
                                        const std::string& value) {
-    presenter_.print("checkEventCondition: Combat condition recognized!  Initiating combat!");
+    diagnostics_.print("checkEventCondition: Combat condition recognized!  Initiating combat!");
     if (!kind)
         return error("PassesCombat recognized, but invalid type provided = " + item);
 
-    const FightRequest fight{handOff_, presenter_, data_, play_.exploreAreaID, fightWording};
+    const FightRequest fight{handOff_, diagnostics_, scenes_, data_, play_.exploreAreaID, fightWording};
     const bool started = kind == FightKind::ByTemplate ? fight.byTemplate(value) : fight.byDifficulty(value);
     return {started ? CheckResult::Combat : CheckResult::Failed};
 }
 
 Checker::Verdict Checker::error(std::string_view message) {
-    presenter_.printAndPop(fmt::format("checkEventCondition: !ERROR! -> {}", message));
+    diagnostics_.printAndPop(fmt::format("checkEventCondition: !ERROR! -> {}", message));
     return {CheckResult::Failed};
 }
 

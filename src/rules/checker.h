@@ -6,7 +6,10 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
+class PlayerMessages;
+class SoundPlayer;
+class SceneRequests;
 class Random;
 class SessionManager;
 struct CombatHandOff;
@@ -27,7 +30,8 @@ double challengeChance(double lead);
 class Checker {
 public:
     Checker(SessionManager& sessions, CombatHandOff& handOff, const PlayState& play, const GameData& data,
-            Random& random, Presenter& presenter);
+            Random& random, Diagnostics& diagnostics, PlayerMessages& messages, SoundPlayer& sounds,
+            SceneRequests& scenes);
 
     /// A condition that makes no sense is reported, and fails.
     CheckResult checkEventCondition(const ConditionRecord& condition, CheckType checkType);
@@ -57,7 +61,10 @@ private:
     const PlayState& play_;
     const GameData& data_;
     Random& random_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
+    PlayerMessages& messages_;
+    SoundPlayer& sounds_;
+    SceneRequests& scenes_;
 };
 
 } // namespace duskhold

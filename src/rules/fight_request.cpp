@@ -5,7 +5,7 @@
 #include "rules/combat_hand_off.h"
 #include "rules/data/fight_rows.h"
 #include "rules/data/game_data.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/tuning.h"
 
 #include <fmt/core.h>
@@ -27,8 +27,8 @@ std::optional<int> stepsAboveBase(std::string_view level) {
     return std::nullopt;
 }
 
-bool refuse(Presenter& presenter, std::string_view complaint, std::string_view found = "") {
-    presenter.printAndPop(fmt::format("{}{}", complaint, found));
+bool refuse(Diagnostics& diagnostics, std::string_view complaint, std::string_view found = "") {
+    diagnostics.printAndPop(fmt::format("{}{}", complaint, found));
     return false;
 }
 
@@ -37,17 +37,17 @@ std::optional<double> budgetFor(const FightRequest& request, std::string_view di
     if (!stepsAboveBase(difficulty)) {
         if (const auto budget = parseNumber(difficulty); budget > 0)
             return budget;
-        refuse(request.presenter, request.wording.badDifficulty, difficulty);
+        refuse(request.diagnostics, request.wording.badDifficulty, difficulty);
         return std::nullopt;
     }
 
     const int area = request.exploreAreaID;
     if (const auto base = determineDifficulty("medium", area))
-        request.presenter.print(fmt::format("common:determineDifficulty: Generating difficulty based on level ({}), "
-                                            "location ({}), and base difficulty for this area ({})",
-                                            difficulty, area, numberText(*base)));
+        request.diagnostics.print(fmt::format("common:determineDifficulty: Generating difficulty based on level ({}), "
+                                              "location ({}), and base difficulty for this area ({})",
+                                              difficulty, area, numberText(*base)));
     else
-        refuse(request.presenter,
+        refuse(request.diagnostics,
                "common:determineDifficulty: !!!ERROR!!!: No base difficulty for location: ", std::to_string(area));
     return determineDifficulty(difficulty, area);
 }
@@ -56,7 +56,7 @@ void handOver(const FightRequest& request, CombatStartType type, double startVal
     request.handOff.inCombat = true;
     request.handOff.combatStartType = type;
     request.handOff.combatStartValue = startValue;
-    request.presenter.goToCombat();
+    request.scenes.goToCombat();
 }
 
 } // namespace
@@ -64,10 +64,10 @@ void handOver(const FightRequest& request, CombatStartType type, double startVal
 bool FightRequest::byTemplate(std::string_view value) const {
     const auto number = parseNumber(value);
     if (!number)
-        return refuse(presenter, wording.notANumber, value);
+        return refuse(diagnostics, wording.notANumber, value);
     // The data loader has left out every template that could not be fought.
     if (std::ranges::find(data.combatTemplates, *number, &CombatTemplate::TrackingID) == data.combatTemplates.end())
-        return refuse(presenter,
+        return refuse(diagnostics,
                       fmt::format("startTemplateCombat: !!!ERROR!!!: No match found in template list for template#{}!",
                                   numberText(*number)));
     handOver(*this, CombatStartType::Template, *number);
@@ -77,24 +77,24 @@ bool FightRequest::byTemplate(std::string_view value) const {
 bool FightRequest::byDifficulty(std::string_view value) const {
     const std::vector<std::string> parts = split(value, "|");
     if (parts.size() != 2)
-        return refuse(presenter, wording.wrongPartCount, std::to_string(parts.size()));
+        return refuse(diagnostics, wording.wrongPartCount, std::to_string(parts.size()));
     const std::string& cap = parts[0];
     const std::string& difficulty = parts[1];
     if (cap.empty() || difficulty.empty())
-        return refuse(presenter, fmt::format(fmt::runtime(wording.missingPart), cap, difficulty));
-    presenter.printTable(parts);
-    presenter.print(fmt::format("{}:ByDifficulty: LevelCap={}, Difficulty={}", wording.logPrefix, cap, difficulty));
+        return refuse(diagnostics, fmt::format(fmt::runtime(wording.missingPart), cap, difficulty));
+    diagnostics.printTable(parts);
+    diagnostics.print(fmt::format("{}:ByDifficulty: LevelCap={}, Difficulty={}", wording.logPrefix, cap, difficulty));
 
     const auto levelCap = parseNumber(cap);
     if (!levelCap)
-        return refuse(presenter, wording.notANumber, cap);
+        return refuse(diagnostics, wording.notANumber, cap);
     const auto budget = budgetFor(*this, difficulty);
     if (!budget)
         return false;
     if (!canGenerateFight(data.monsters, *levelCap, *budget))
-        return refuse(presenter, fmt::format("startGeneratedCombat: !!!ERROR!!!: No monster fits level cap {} and "
-                                             "difficulty {}!",
-                                             numberText(*levelCap), numberText(*budget)));
+        return refuse(diagnostics, fmt::format("startGeneratedCombat: !!!ERROR!!!: No monster fits level cap {} and "
+                                               "difficulty {}!",
+                                               numberText(*levelCap), numberText(*budget)));
 
     handOff.combatEndValue = *budget;
     handOver(*this, CombatStartType::Generated, *levelCap);

@@ -8,7 +8,8 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
+class SceneRequests;
 struct CombatHandOff;
 struct GameData;
 
@@ -26,7 +27,8 @@ struct FightWording {
 /// the story goes on as if the condition had failed.
 struct FightRequest {
     CombatHandOff& handOff;
-    Presenter& presenter;
+    Diagnostics& diagnostics;
+    SceneRequests& scenes;
     const GameData& data;
     int exploreAreaID;
     FightWording wording;

@@ -4,9 +4,10 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
+class SoundPlayer;
 
 /// Plays the sound that a data file names. One that is unknown or will not load is reported in the caller's name.
-void playNamedSound(Presenter& presenter, std::string_view name, std::string_view caller);
+void playNamedSound(SoundPlayer& sounds, Diagnostics& diagnostics, std::string_view name, std::string_view caller);
 
 } // namespace duskhold

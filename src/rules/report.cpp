@@ -2,7 +2,7 @@
 
 #include "base/number.h"
 #include "rules/ending/quest_chains.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/session/session_fields.h"
 
 #include <fmt/core.h>
@@ -20,15 +20,15 @@ std::string megabytesText(double megabytes) {
 }
 
 /// "6/13 (46%)".
-std::string getCompletion(const QuestChain& chain, const Flags& events, Presenter& presenter) {
+std::string getCompletion(const QuestChain& chain, const Flags& events, Diagnostics& diagnostics) {
     int count = 0;
     for (const std::string_view flag : chain.flags) {
-        presenter.print(fmt::format("getCompletion: Checking event for ending: {}", flag));
+        diagnostics.print(fmt::format("getCompletion: Checking event for ending: {}", flag));
         if (!events.contains(flag)) {
-            presenter.printAndPop(
+            diagnostics.printAndPop(
                 fmt::format("getCompletion: Quest chain requires event that doesn't appear in XML: {}", flag));
         } else if (events.isSet(flag)) {
-            presenter.print(fmt::format("getCompletion: Found match: {}, value was true!", flag));
+            diagnostics.print(fmt::format("getCompletion: Found match: {}, value was true!", flag));
             ++count;
         }
     }
@@ -39,7 +39,7 @@ std::string getCompletion(const QuestChain& chain, const Flags& events, Presente
 } // namespace
 
 std::string generateTestReport(const SessionRecord& session, const ReportEnvironment& environment,
-                               Presenter& presenter) {
+                               Diagnostics& diagnostics) {
     const Survivor& survivor = session.survivor;
     std::string text = fmt::format("Character report!\n\nNOTES:\n\nBy: {}\nOn: {}\nVersion: {}\n", survivor.name,
                                    environment.dateAndTime, environment.version);
@@ -62,7 +62,7 @@ std::string generateTestReport(const SessionRecord& session, const ReportEnviron
     heading("Ending progression", 18);
     line("Lose", percentText(session.daysPlayed, 200));
     for (const QuestChain& chain : endingTable())
-        line(chain.label, getCompletion(chain, session.events, presenter));
+        line(chain.label, getCompletion(chain, session.events, diagnostics));
 
     heading("Explored %", 10);
     for (const auto& [key, percent] : session.locations)
@@ -83,7 +83,7 @@ std::string generateTestReport(const SessionRecord& session, const ReportEnviron
     heading("Caps", 5);
     visitMaxes(survivor.maxes, line);
 
-    presenter.print(text);
+    diagnostics.print(text);
     return text;
 }
 

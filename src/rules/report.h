@@ -7,7 +7,7 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
 struct SessionRecord;
 
 /// What the report says about the running program.
@@ -18,9 +18,9 @@ struct ReportEnvironment {
     double textureBytes = 0;
 };
 
-/// The character report. A quest flag that the session lacks is reported through the presenter.
+/// The character report. A quest flag that the session lacks is reported as a fault.
 std::string generateTestReport(const SessionRecord& session, const ReportEnvironment& environment,
-                               Presenter& presenter);
+                               Diagnostics& diagnostics);
 
 inline constexpr std::string_view completedEventsFile = "completedEvents.txt";
 

@@ -2,10 +2,12 @@
 
 namespace duskhold {
 
-Rules::Rules(GameData content, Random& random, Presenter& outside)
-    : presenter(outside), data(std::move(content)), sessionManager(deriveSessionLayout(data), presenter),
-      changer(sessionManager, handOff, play, data, presenter),
-      checker(sessionManager, handOff, play, data, random, presenter),
-      dayChecker(sessionManager, changer, play, presenter), presets(sessionManager, presenter) {}
+Rules::Rules(GameData content, Random& random, const RulesOutlets& outlets)
+    : diagnostics(outlets.diagnostics), messages(outlets.messages), data(std::move(content)),
+      sessionManager(deriveSessionLayout(data), diagnostics),
+      changer(sessionManager, handOff, play, data, diagnostics, outlets.sounds, outlets.scenes),
+      checker(sessionManager, handOff, play, data, random, diagnostics, messages, outlets.sounds, outlets.scenes),
+      dayChecker(sessionManager, changer, play, diagnostics, outlets.sounds, messages, outlets.milestones),
+      presets(sessionManager, diagnostics, messages) {}
 
 } // namespace duskhold

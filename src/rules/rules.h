@@ -5,20 +5,22 @@
 #include "rules/combat_hand_off.h"
 #include "rules/data/game_data.h"
 #include "rules/days/day_checker.h"
+#include "rules/outlets.h"
 #include "rules/play_state.h"
 #include "rules/presets/presets.h"
 #include "rules/session/session_manager.h"
 
 namespace duskhold {
 
-/// The rules of one game, wired together: `Rules rules(loadGameData(readAsset), random, presenter)`.
+/// The rules of one game, wired together: `Rules rules(loadGameData(readAsset), random, outlets)`.
 struct Rules {
-    /// The presenter only has its `print` called here, so it may be made before the window is ready.
-    Rules(GameData content, Random& random, Presenter& outside);
+    /// Only the diagnostics' `print` is called here, so the outlets may be made before the window is ready.
+    Rules(GameData content, Random& random, const RulesOutlets& outlets);
     Rules(const Rules&) = delete;
     Rules& operator=(const Rules&) = delete;
 
-    Presenter& presenter;
+    Diagnostics& diagnostics;
+    PlayerMessages& messages;
     const GameData data;
     CombatHandOff handOff;
     PlayState play;

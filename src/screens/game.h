@@ -19,7 +19,6 @@ class Links;
 class LoadSave;
 class LoadingWall;
 class MusicManager;
-class Presenter;
 class PrivacyViewer;
 class PublisherServices;
 class Random;
@@ -49,7 +48,6 @@ struct Game {
     LoadSave& loadsave;
     SaveSlots& saveSlots;
     Rules& rules;
-    Presenter& presenter;
     ScreenShaker& shaker; ///< Of the whole stage.
     Gui& gui;
     Sounds& sounds;

@@ -40,11 +40,11 @@ const WeaponDetails& weaponFor(TargetType type, const SessionRecord& session) {
 SceneCombat::SceneCombat(Game& theGame, Handle<Group> theView)
     : Screen(theGame, std::move(theView), "COMBAT"), fight_{.session = game.session(),
                                                             .random = game.random,
-                                                            .presenter = game.presenter,
+                                                            .diagnostics = game.rules.diagnostics,
                                                             .arena = {game.engine.metrics.actualArea(), screenHeight},
                                                             .isSandbox = game.rules.handOff.combatStartType ==
                                                                          CombatStartType::Debug} {
-    EncounterBuilder builder(game.rules.data, fight_.arena, game.random, game.presenter);
+    EncounterBuilder builder(game.rules.data, fight_.arena, game.random, game.rules.diagnostics);
     plan_ = builder.plan(game.rules.handOff);
     createMonsters(fight_, plan_.listOfMonsters);
 

@@ -44,7 +44,7 @@ protected:
     }
 
     GameData data;
-    EncounterBuilder builder{data, fight.arena, random, presenter};
+    EncounterBuilder builder{data, fight.arena, random, outlets};
 };
 
 TEST_F(EncounterBuilderTest, ABudgetBuysTheLastCandidateFirstAndThenWhateverFits) {
@@ -53,13 +53,13 @@ TEST_F(EncounterBuilderTest, ABudgetBuysTheLastCandidateFirstAndThenWhateverFits
     EXPECT_THAT(possibleFights(0, 3), ElementsAre("A")) << "raised to level 1 and a budget of 6";
     data.monsters = {row(1, "A", 5, 5)};
     EXPECT_THAT(possibleFights(4, 50), ElementsAre(""));
-    EXPECT_THAT(presenter.errors, ElementsAre());
+    EXPECT_THAT(outlets.errors, ElementsAre());
 }
 
 TEST_F(EncounterBuilderTest, AMonsterThatCostsNothingIsReportedAndLeftOut) {
     data.monsters = {row(1, "A", 1, 10), row(2, "Z", 1, 0)};
     EXPECT_EQ(names(builder.startGeneratedCombat(1, 16)), "AA");
-    EXPECT_THAT(presenter.errors, ElementsAre(HasSubstr("Monster #2")));
+    EXPECT_THAT(outlets.errors, ElementsAre(HasSubstr("Monster #2")));
 }
 
 TEST_F(EncounterBuilderTest, ABudgetThatCannotBeUsedUpStillGivesAFight) {
@@ -108,11 +108,11 @@ TEST_F(EncounterBuilderTest, AStartThatIsRefusedSaysWhyAndBringsNoMonsters) {
         {{true, CombatStartType::Template, 12}, "#12 cannot be fought: SpeedLow must be 1 or more: -2"},
     };
     for (const auto& [handOff, error] : cases) {
-        presenter.errors.clear();
+        outlets.errors.clear();
         const FightPlan plan = builder.plan(handOff);
         EXPECT_EQ(names(plan), "");
         EXPECT_EQ(plan.currentTemplate != nullptr, handOff.combatStartValue == 8);
-        EXPECT_THAT(presenter.errors, ElementsAre(HasSubstr(error)));
+        EXPECT_THAT(outlets.errors, ElementsAre(HasSubstr(error)));
     }
 }
 

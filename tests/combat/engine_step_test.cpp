@@ -94,7 +94,7 @@ TEST_F(EngineStepTest, AnUnknownBrainIsReportedOnceAFight) {
     spawn(0, withBrain("Squid"));
     step();
     step();
-    EXPECT_THAT(presenter.errors, ElementsAre("mobAttack: !!!ERROR!!!: Unknown brain type: Squid"));
+    EXPECT_THAT(outlets.errors, ElementsAre("mobAttack: !!!ERROR!!!: Unknown brain type: Squid"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "base/random.h"
 #include "combat/fight.h"
 #include "rules/rules.h"
-#include "support/recording_presenter.h"
+#include "support/recording_outlets.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@ namespace {
 class FightEndTest : public testing::Test {
 protected:
     Random random{1};
-    RecordingPresenter presenter;
-    Rules rules{{}, random, presenter};
+    RecordingOutlets outlets;
+    Rules rules{{}, random, outlets};
     SessionRecord& session = *rules.sessionManager.session;
-    Fight fight{session, random, presenter};
+    Fight fight{session, random, outlets};
 };
 
 TEST_F(FightEndTest, AFightCostsPsycheAndLeavesTheSurvivorAlive) {

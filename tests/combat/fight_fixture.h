@@ -4,7 +4,7 @@
 #include "combat/fight.h"
 #include "rules/data/records.h"
 #include "rules/session.h"
-#include "support/recording_presenter.h"
+#include "support/recording_outlets.h"
 
 #include <gmock/gmock.h>
 
@@ -23,8 +23,8 @@ protected:
 
     SessionRecord session;
     Random random{7};
-    RecordingPresenter presenter;
-    Fight fight{session, random, presenter};
+    RecordingOutlets outlets;
+    Fight fight{session, random, outlets};
     std::deque<Monster> rows;
     Millis now = 1s;
 };

@@ -13,19 +13,19 @@
 #include "rules/report.h"
 #include "rules/rules.h"
 #include "shell/storage/save_slots.h"
-#include "support/recording_presenter.h"
+#include "support/recording_outlets.h"
 
 namespace duskhold {
 namespace {
 
 /// The rules alone, which is hundreds of times quicker than reaching them through the screens.
 struct Rehearsal {
-    explicit Rehearsal(const Game& game) : rules(game.rules.data, random, presenter) { session = game.session(); }
+    explicit Rehearsal(const Game& game) : rules(game.rules.data, random, outlets) { session = game.session(); }
 
     void fightItOut() {
-        Fight fight{session, random, presenter, {{0, 0, screenWidth, screenHeight}, screenHeight}};
+        Fight fight{session, random, outlets, {{0, 0, screenWidth, screenHeight}, screenHeight}};
         createMonsters(fight,
-                       EncounterBuilder(rules.data, fight.arena, random, presenter).plan(rules.handOff).listOfMonsters);
+                       EncounterBuilder(rules.data, fight.arena, random, outlets).plan(rules.handOff).listOfMonsters);
         for (Millis now = 0ms; now < 20s && !tickEngine(fight, now).end; now += engineStepTime) {
             CombatMonster& target = *random.pick(fight.monsterGroups);
             selectTarget(fight, target, random.between(0, 1) ? TargetType::Melee : TargetType::Ranged);
@@ -55,11 +55,11 @@ struct Rehearsal {
             rules.changer.attemptChanges(improvement.ChangeOnSuccess, FailOnValidation::None);
         rules.dayChecker.checkDay(session.daysPlayed);
         buildEndingStatistics(session, 2, "Away");
-        generateTestReport(session, {}, presenter);
+        generateTestReport(session, {}, outlets);
     }
 
     Random random{1};
-    RecordingPresenter presenter;
+    RecordingOutlets outlets;
     Rules rules;
     SessionRecord& session = *rules.sessionManager.session;
     EncounterEngine encounters{rules, [] {}};

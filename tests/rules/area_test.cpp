@@ -61,7 +61,7 @@ TEST(Area, AFlagThatAnOldSaveLacksIsReportedAndStopsThePass) {
         visit.session().events.set(flag, false);
 
     EXPECT_THAT(visit.area.eventStates("assignIcons"), ElementsAre(Unseen));
-    EXPECT_THAT(visit.presenter.errors, ElementsAre(HasSubstr("assignIcons: !!!ERROR!!!: SEView is nil")));
+    EXPECT_THAT(visit.outlets.errors, ElementsAre(HasSubstr("assignIcons: !!!ERROR!!!: SEView is nil")));
 }
 
 TEST(Area, OnlyTheSecretLocationCanBePlayedAgain) {

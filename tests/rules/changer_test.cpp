@@ -84,7 +84,7 @@ TEST(Changer, ScalesAndBoundsAmountsAndShowsWhatReallyChanged) {
         EXPECT_TRUE(game.rules.changer.makeChange(record));
         EXPECT_TRUE(game.session() == expected);
         EXPECT_EQ(shown(game.rules.changer), icons);
-        EXPECT_THAT(game.presenter.errors, IsEmpty());
+        EXPECT_THAT(game.outlets.errors, IsEmpty());
     }
 }
 
@@ -110,10 +110,10 @@ TEST(Changer, ARefusedRecordIsReportedAndChangesNothing) {
         const SessionRecord before = game.session();
 
         EXPECT_FALSE(game.rules.changer.makeChange(record));
-        EXPECT_THAT(game.presenter.errors, ElementsAre(HasSubstr(complaint)));
+        EXPECT_THAT(game.outlets.errors, ElementsAre(HasSubstr(complaint)));
         EXPECT_TRUE(game.session() == before);
         EXPECT_FALSE(game.rules.handOff.inCombat || game.rules.play.gameEnding);
-        EXPECT_EQ(game.presenter.fights + game.presenter.endings, 0);
+        EXPECT_EQ(game.outlets.fights + game.outlets.endings, 0);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(Changer, AGeneratedFightTakesItsBudgetFromTheArea) {
         EXPECT_EQ(handOff.combatStartType, CombatStartType::Generated);
         EXPECT_EQ(handOff.combatStartValue, 3);
         EXPECT_DOUBLE_EQ(handOff.combatEndValue, budget);
-        EXPECT_EQ(game.presenter.fights, 1);
+        EXPECT_EQ(game.outlets.fights, 1);
     }
 
     RulesInPlay game;
@@ -144,7 +144,7 @@ TEST(Changer, AnEndingInMidDayResetsTheSearchClock) {
     EXPECT_TRUE(game.rules.play.gameEnding && game.session().gameFinished);
     EXPECT_EQ(game.rules.play.gameEndingToPlay, 8);
     EXPECT_EQ(game.rules.play.searchTicks, 0);
-    EXPECT_EQ(game.presenter.endings, 1);
+    EXPECT_EQ(game.outlets.endings, 1);
 }
 
 TEST(Changer, FlagsKeepTheirFormAndAnnounceDiscoveriesAndQuests) {

@@ -48,13 +48,13 @@ TEST(Checker, TestsMinimumsAndFlagsAndTellsThePlayerOnlyInASuccessCheck) {
         arrange(game.session());
 
         EXPECT_EQ(game.rules.checker.checkEventCondition(condition, CheckType::View), result);
-        EXPECT_THAT(game.presenter.notices, IsEmpty());
+        EXPECT_THAT(game.outlets.notices, IsEmpty());
 
         EXPECT_EQ(game.rules.checker.checkEventCondition(condition, CheckType::Success), result);
-        std::vector<RecordingPresenter::Notice> expected;
+        std::vector<RecordingOutlets::Notice> expected;
         if (!notice.empty())
             expected.push_back({notice, result == Passed ? NoticeColor::Green : NoticeColor::Red});
-        EXPECT_EQ(game.presenter.notices, expected);
+        EXPECT_EQ(game.outlets.notices, expected);
     }
 }
 
@@ -82,7 +82,7 @@ TEST(Checker, AChallengePassesOnARollUpToItsChance) {
             wins += wonRoll;
             ASSERT_EQ(game.rules.checker.checkEventCondition({"ChallengeSkill", "stealth", level}, CheckType::Success),
                       wonRoll ? Passed : Failed);
-            ASSERT_EQ(game.presenter.notices.back().text,
+            ASSERT_EQ(game.outlets.notices.back().text,
                       wonRoll ? "Challenge to stealth PASSED"
                               : "Challenge to stealth FAILED (" + std::to_string(chance) + "% chance)");
         }
@@ -119,7 +119,7 @@ TEST(Checker, BadDataIsReportedAndFailsUnlessItIsOnlyASound) {
         const SessionRecord before = game.session();
 
         EXPECT_EQ(game.rules.checker.checkEventCondition(condition, type), result);
-        EXPECT_THAT(game.presenter.errors, ElementsAre(HasSubstr(complaint)));
+        EXPECT_THAT(game.outlets.errors, ElementsAre(HasSubstr(complaint)));
         EXPECT_TRUE(game.session() == before);
         EXPECT_FALSE(game.rules.handOff.inCombat);
     }

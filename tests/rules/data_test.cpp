@@ -147,9 +147,9 @@ TEST(GameData, AnEventsKindIsANumberButItsLocationIsASpelling) {
 
 TEST(GameData, MissingFilesMakeOneDialogAndTheGameGoesOn) {
     RulesInPlay game(loadGameData([](std::string_view) { return std::nullopt; }));
-    reportDataProblems(game.rules.data, std::bind_front(&Presenter::printAndPop, &game.presenter));
+    reportDataProblems(game.rules.data, std::bind_front(&Diagnostics::printAndPop, &game.outlets));
 
-    EXPECT_THAT(game.presenter.errors, ElementsAre(HasSubstr("data/Event.xml: the file cannot be read")));
+    EXPECT_THAT(game.outlets.errors, ElementsAre(HasSubstr("data/Event.xml: the file cannot be read")));
     EXPECT_EQ(game.session().daysLeft, 180);
 }
 

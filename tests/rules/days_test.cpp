@@ -13,10 +13,10 @@ TEST(DayChecker, TheRadioSpeaksOnItsNineDaysAndTellsHowManyAreLeft) {
         ASSERT_EQ(game.session().events.holds("knowDaysLeft", true), day >= 3);
     }
 
-    EXPECT_THAT(game.presenter.milestones, ElementsAre("3", "11", "19", "22", "40", "63", "94", "130", "176"));
-    EXPECT_EQ(game.presenter.sounds, std::vector<std::string>(9, "sounds/radio1Path"));
-    EXPECT_EQ(game.presenter.broadcasts.at(1).title, "Day 11 - Your radio crackles to life");
-    for (const Broadcast& broadcast : game.presenter.broadcasts)
+    EXPECT_THAT(game.outlets.milestones, ElementsAre("3", "11", "19", "22", "40", "63", "94", "130", "176"));
+    EXPECT_EQ(game.outlets.sounds, std::vector<std::string>(9, "sounds/radio1Path"));
+    EXPECT_EQ(game.outlets.broadcasts.at(1).title, "Day 11 - Your radio crackles to life");
+    for (const Broadcast& broadcast : game.outlets.broadcasts)
         EXPECT_LE(broadcast.text.size(), 365u) << broadcast.title << " does not fit its panel";
 }
 
@@ -40,11 +40,11 @@ TEST(DayChecker, ARadioDayThatTheClockJumpsOverIsHeardAtTheNextCheckOnce) {
         game.rules.changer.makeChange({"days", -1});
         game.rules.dayChecker.checkDay(game.session().daysPlayed);
 
-        EXPECT_EQ(game.presenter.milestones, heard) << "from day " << from;
-        ASSERT_EQ(game.presenter.broadcasts.size(), heard.size());
+        EXPECT_EQ(game.outlets.milestones, heard) << "from day " << from;
+        ASSERT_EQ(game.outlets.broadcasts.size(), heard.size());
         if (!heard.empty()) {
-            EXPECT_EQ(game.presenter.broadcasts[0].title, "Day " + heard[0] + " - Your radio crackles to life");
-            EXPECT_EQ(game.presenter.sounds, std::vector<std::string>{"sounds/radio1Path"});
+            EXPECT_EQ(game.outlets.broadcasts[0].title, "Day " + heard[0] + " - Your radio crackles to life");
+            EXPECT_EQ(game.outlets.sounds, std::vector<std::string>{"sounds/radio1Path"});
             EXPECT_TRUE(game.session().events.holds("knowDaysLeft", true));
         }
     }
@@ -57,7 +57,7 @@ TEST(DayChecker, RunningOutOfDaysEndsTheGameEvenOnARadioDay) {
 
         EXPECT_TRUE(game.rules.dayChecker.checkDay(176));
         EXPECT_EQ(game.rules.play.gameEndingToPlay, 1);
-        EXPECT_THAT(game.presenter.broadcasts, IsEmpty());
+        EXPECT_THAT(game.outlets.broadcasts, IsEmpty());
     }
 }
 
@@ -82,9 +82,9 @@ TEST(Presets, TestersPresetsAskFirstAndAddUp) {
     RulesInPlay game;
     game.rules.presets.setEarlyGame();
     EXPECT_EQ(game.session().daysPlayed, 0);
-    game.presenter.accept();
+    game.outlets.accept();
     game.rules.presets.setMidGame();
-    game.presenter.accept();
+    game.outlets.accept();
 
     EXPECT_EQ(game.session().daysPlayed, 51);
     EXPECT_EQ(game.session().supplies, 213);

@@ -23,7 +23,7 @@ ChangeRecord applied(const char* trace) {
 struct EngineInPlay : RulesInPlay {
     explicit EngineInPlay(GameData data = oneFight()) : RulesInPlay(std::move(data)) {}
 
-    EncounterEngine engine{rules, [this] { presenter.sounds.push_back("sounds/fail"); }};
+    EncounterEngine engine{rules, [this] { outlets.sounds.push_back("sounds/fail"); }};
 };
 
 TEST(EncounterEngine, GoesOnAfterAFightFromTheStepThatStartedIt) {
@@ -63,7 +63,7 @@ TEST(EncounterEngine, GoesOnAfterAFightFromTheStepThatStartedIt) {
         for (const CombatEndType end : fights) {
             ASSERT_TRUE(!outcome && game.rules.handOff.inCombat);
             EXPECT_FALSE(game.session().events.isSet("viewed1"));
-            game.presenter.sounds.push_back("sounds/FIGHT");
+            game.outlets.sounds.push_back("sounds/FIGHT");
             game.rules.changer.makeChange({"melee", 1});
             game.rules.handOff.combatEndType = end;
             outcome = game.engine.resume();
@@ -71,12 +71,12 @@ TEST(EncounterEngine, GoesOnAfterAFightFromTheStepThatStartedIt) {
 
         ASSERT_TRUE(outcome && !game.rules.handOff.inCombat);
         std::string walked;
-        for (const std::string& sound : game.presenter.sounds)
+        for (const std::string& sound : game.outlets.sounds)
             walked += sound.substr(sound.find('/') + 1) + " ";
         EXPECT_EQ(walked, trace);
         EXPECT_EQ(outcome->succeeded, succeeded);
         EXPECT_EQ(outcome->icons.size(), fights.size()) << "the skill points of each fight are among the event's icons";
-        EXPECT_EQ(game.presenter.notices.empty() ? "" : game.presenter.notices.front().text, firstNotice);
+        EXPECT_EQ(game.outlets.notices.empty() ? "" : game.outlets.notices.front().text, firstNotice);
         EXPECT_TRUE(game.session().events.holds("viewed1", true));
     }
 }

@@ -2,7 +2,7 @@
 
 #include "base/random.h"
 #include "rules/rules.h"
-#include "support/recording_presenter.h"
+#include "support/recording_outlets.h"
 
 #include <gmock/gmock.h>
 
@@ -20,12 +20,12 @@ inline void PrintTo(const ChangeIcon& icon, std::ostream* out) {
 
 /// The rules with a new survivor, over as much content as a test needs.
 struct RulesInPlay {
-    explicit RulesInPlay(GameData data = {}) : rules(std::move(data), random, presenter) {}
+    explicit RulesInPlay(GameData data = {}) : rules(std::move(data), random, outlets) {}
 
     SessionRecord& session() { return *rules.sessionManager.session; }
 
     Random random{1};
-    RecordingPresenter presenter;
+    RecordingOutlets outlets;
     Rules rules;
 };
 

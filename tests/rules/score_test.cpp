@@ -51,18 +51,18 @@ TEST(Score, AGradeTakesMoreThanItsThreshold) {
 }
 
 TEST(Report, ShowsEachChainsProgressAndComplainsOfFlagsTheDataLacks) {
-    RecordingPresenter presenter;
+    RecordingOutlets outlets;
     SessionRecord session{.daysPlayed = 90};
     session.events.set("completed112", "true");
     session.events.set("lockpickingQuest1", true);
     session.events.set("lockpickingQuest2", "false");
 
-    const std::string report = generateTestReport(session, {.heapKilobytes = 3000, .textureBytes = 2e6}, presenter);
+    const std::string report = generateTestReport(session, {.heapKilobytes = 3000, .textureBytes = 2e6}, outlets);
 
     EXPECT_THAT(report, HasSubstr("\tRAM usage: 2.929MB\n\tGPU usage: 2MB\n\nEnding progression:\n"));
     EXPECT_THAT(report, HasSubstr("\tLose: 45%\n\tCombat/Barricade: 0/1 (0%)\n"));
     EXPECT_THAT(report, HasSubstr("\tLockpicking: 2/13 (15%)\n\tPerception/Mix: 1/16 (6%)\n"));
-    EXPECT_EQ(presenter.errors.size(), 80u);
+    EXPECT_EQ(outlets.errors.size(), 80u);
     EXPECT_EQ(outputCompletedEvents(session), R"({"completed112","lockpickingQuest1",})");
 }
 

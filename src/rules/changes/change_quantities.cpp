@@ -4,8 +4,8 @@
 #include "rules/changes/change_words.h"
 #include "rules/changes/changer.h"
 #include "rules/changes/icon_pictures.h"
+#include "rules/outlets.h"
 #include "rules/play_state.h"
-#include "rules/presenter.h"
 #include "rules/session.h"
 #include "rules/tuning.h"
 
@@ -134,13 +134,13 @@ void Changer::changeSupplies(double amount) {
     const double cap = session().survivor.maxes.maxSuppliesLevel;
 
     amount = scaledSupplies(amount);
-    presenter_.print("SupplyGain: modifier after mult is: " + numberText(amount));
+    diagnostics_.print("SupplyGain: modifier after mult is: " + numberText(amount));
     // As with a skill: a gain finds no room above the cap, and must not pull supplies that a preset raised down to it.
     if (amount > 0 && supplies >= cap)
         return;
     amount = fitted(amount, supplies, cap);
-    presenter_.print(fmt::format("SupplyGain: modifier after max/min bound is: {}, maxCap was: {}", numberText(amount),
-                                 numberText(cap)));
+    diagnostics_.print(fmt::format("SupplyGain: modifier after max/min bound is: {}, maxCap was: {}",
+                                   numberText(amount), numberText(cap)));
 
     supplies = bounded(supplies + amount, cap);
     if (std::ceil(amount) != 0)
@@ -152,9 +152,9 @@ void Changer::spendBombs(double amount) {
         changeQuantity("explosivesMinor", amount);
     else if (std::floor(session().explosivesMajor) + amount >= 0)
         changeQuantity("explosivesMajor", amount);
-    else if (presenter_.isTesting())
-        presenter_.printAndPop("makeChange:bombs: Didn't have enough of either type of explosive, should have been "
-                               "checked first.\nOnly testers see this message; please report the event's id.");
+    else if (diagnostics_.isTesting())
+        diagnostics_.printAndPop("makeChange:bombs: Didn't have enough of either type of explosive, should have been "
+                                 "checked first.\nOnly testers see this message; please report the event's id.");
 }
 
 void Changer::changeSkillCap(Skill skill, double amount) {

@@ -6,8 +6,8 @@
 #include "rules/ending/quest_chains.h"
 #include "rules/fight_request.h"
 #include "rules/named_sound.h"
+#include "rules/outlets.h"
 #include "rules/play_state.h"
-#include "rules/presenter.h"
 #include "rules/session/session_manager.h"
 #include "rules/tuning.h"
 
@@ -29,8 +29,9 @@ constexpr FightWording fightWording{
 } // namespace
 
 Changer::Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& play, const GameData& data,
-                 Presenter& presenter)
-    : sessions_(sessions), handOff_(handOff), play_(play), data_(data), presenter_(presenter) {}
+                 Diagnostics& diagnostics, SoundPlayer& sounds, SceneRequests& scenes)
+    : sessions_(sessions), handOff_(handOff), play_(play), data_(data), diagnostics_(diagnostics), sounds_(sounds),
+      scenes_(scenes) {}
 
 bool Changer::makeChange(const ChangeRecord& record) {
     const auto& [item, change, word] = record;
@@ -47,12 +48,12 @@ bool Changer::makeChange(const ChangeRecord& record) {
         return changeQuantity(item, *amount);
     }
 
-    const FightRequest fight{handOff_, presenter_, data_, play_.exploreAreaID, fightWording};
+    const FightRequest fight{handOff_, diagnostics_, scenes_, data_, play_.exploreAreaID, fightWording};
     switch (word.value_or(ChangeWord::Sharpshooter)) {
     case ChangeWord::ByTemplate: return fight.byTemplate(change.text());
     case ChangeWord::ByDifficulty: return fight.byDifficulty(change.text());
     case ChangeWord::EndGame: return startEnding(change);
-    case ChangeWord::PlaySound: playNamedSound(presenter_, change.text(), "makeChange"); return true;
+    case ChangeWord::PlaySound: playNamedSound(sounds_, diagnostics_, change.text(), "makeChange"); return true;
     default: // a reserved word or a flag's name
         setFlag(record);
         return true;
@@ -84,7 +85,7 @@ bool Changer::startEnding(const Value& number) {
     // An ending can come in mid-day, and the next survivor's first search must cost a day.
     play_.searchTicks = 0;
     play_.daysSinceDayCheck = 0;
-    presenter_.goToEnding();
+    scenes_.goToEnding();
     return true;
 }
 
@@ -97,7 +98,7 @@ void Changer::setFlag(const ChangeRecord& record) {
 }
 
 bool Changer::refuse(std::string_view message) {
-    presenter_.printAndPop(message);
+    diagnostics_.printAndPop(message);
     return false;
 }
 

@@ -8,7 +8,9 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
+class SceneRequests;
+class SoundPlayer;
 class SessionManager;
 struct CombatHandOff;
 struct GameData;
@@ -24,7 +26,7 @@ enum class FailOnValidation { Any, Major, None };
 class Changer {
 public:
     Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& play, const GameData& data,
-            Presenter& presenter);
+            Diagnostics& diagnostics, SoundPlayer& sounds, SceneRequests& scenes);
 
     /// False when the record is refused; the session is then untouched. Afterwards `inCombat` or `gameEnding` tell
     /// whether it has asked for another screen.
@@ -63,7 +65,9 @@ private:
     CombatHandOff& handOff_;
     PlayState& play_;
     const GameData& data_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
+    SoundPlayer& sounds_;
+    SceneRequests& scenes_;
     ChangeIcons icons_;
     std::string responseMessage_;
 };

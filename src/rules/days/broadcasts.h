@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 
 namespace duskhold {
 

@@ -3,14 +3,18 @@
 namespace duskhold {
 
 class Changer;
-class Presenter;
+class Diagnostics;
+class Milestones;
+class PlayerMessages;
+class SoundPlayer;
 class SessionManager;
 struct PlayState;
 
 /// Runs each time a day has been spent: ends the game when no days are left, and plays the radio on its nine days.
 class DayChecker {
 public:
-    DayChecker(SessionManager& sessions, Changer& changer, PlayState& play, Presenter& presenter);
+    DayChecker(SessionManager& sessions, Changer& changer, PlayState& play, Diagnostics& diagnostics,
+               SoundPlayer& sounds, PlayerMessages& messages, Milestones& milestones);
 
     /// `day` is the session's `daysPlayed`, this day included. True when the time-out ending has started.
     bool checkDay(double day);
@@ -19,7 +23,10 @@ private:
     SessionManager& sessions_;
     Changer& changer_;
     PlayState& play_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
+    SoundPlayer& sounds_;
+    PlayerMessages& messages_;
+    Milestones& milestones_;
 };
 
 } // namespace duskhold

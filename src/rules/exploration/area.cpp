@@ -1,7 +1,7 @@
 #include "rules/exploration/area.h"
 
 #include "rules/exploration/places.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/rules.h"
 
 #include <fmt/core.h>
@@ -39,7 +39,7 @@ std::vector<EventState> Area::eventStates(std::string_view caller) {
     const auto isInSession = [&](std::string_view element, const std::string& flag) {
         const bool known = session().events.contains(flag);
         if (!known)
-            rules_.presenter.printAndPop(
+            rules_.diagnostics.printAndPop(
                 fmt::format("\n{}: !!!ERROR!!!: {} is nil, is it in session? -> _G.sessionManager.session.events.{}\n",
                             caller, element, flag));
         return known;

@@ -1,6 +1,6 @@
 #include "rules/exploration/encounter_engine.h"
 
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/rules.h"
 
 #include <limits>
@@ -38,10 +38,10 @@ std::optional<Outcome> EncounterEngine::resume() {
         return applyChanges({choice, stage, lost ? pastTheLast : index + 1});
 
     if (lost) {
-        rules_.presenter.printMessage("Combat check FAILED", NoticeColor::Red);
+        rules_.messages.printMessage("Combat check FAILED", NoticeColor::Red);
         return applyChanges({choice, Stage::FailureChanges});
     }
-    rules_.presenter.printMessage("Combat check PASSED", NoticeColor::Green);
+    rules_.messages.printMessage("Combat check PASSED", NoticeColor::Green);
     return checkConditionsToSucceed({choice, stage, index + 1});
 }
 

@@ -1,6 +1,6 @@
 #include "rules/presets/presets.h"
 
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/presets/preset_flags.h"
 #include "rules/session/session_manager.h"
 
@@ -18,7 +18,7 @@ void passDays(SessionRecord& session, double days) {
 
 /// Names that are not flags of this session are skipped.
 void setFlags(SessionRecord& session, const std::vector<std::string>& names, std::string_view preset,
-              Presenter& presenter) {
+              Diagnostics& diagnostics) {
     int count = 0;
     for (const std::string& name : names) {
         if (session.events.contains(name)) {
@@ -26,7 +26,7 @@ void setFlags(SessionRecord& session, const std::vector<std::string>& names, std
             ++count;
         }
     }
-    presenter.print(fmt::format("{}: Set {} events to true...", preset, count));
+    diagnostics.print(fmt::format("{}: Set {} events to true...", preset, count));
 }
 
 void raiseSkills(SessionRecord& session, double amount) {
@@ -45,12 +45,13 @@ Confirmation testersWarning(std::string_view whatItDoes) {
 
 } // namespace
 
-Presets::Presets(SessionManager& sessions, Presenter& presenter) : sessions_(sessions), presenter_(presenter) {}
+Presets::Presets(SessionManager& sessions, Diagnostics& diagnostics, PlayerMessages& messages)
+    : sessions_(sessions), diagnostics_(diagnostics), messages_(messages) {}
 
 void Presets::accelerateEarlyGame() {
     SessionRecord& session = sessions_.session.value();
     passDays(session, 20);
-    setFlags(session, skippedGameFlags(), "Accelerating", presenter_);
+    setFlags(session, skippedGameFlags(), "Accelerating", diagnostics_);
     session.events.set("foundBed", true);
 
     session.supplies = 25;
@@ -83,10 +84,10 @@ void Presets::setEarlyGame() {
     const Confirmation warning =
         testersWarning("Once used, it will complete the bare bones early game areas. The baseball bat, early training "
                        "opportunities and home improvements were found, and a survivor was saved.");
-    presenter_.confirm(warning, [this] {
+    messages_.confirm(warning, [this] {
         SessionRecord& session = sessions_.session.value();
         passDays(session, 12);
-        setFlags(session, earlyGameFlags(), "setEarlyGame", presenter_);
+        setFlags(session, earlyGameFlags(), "setEarlyGame", diagnostics_);
         raiseSkills(session, 6);
         session.supplies += 100;
         session.explosivesMinor = 5;
@@ -98,10 +99,10 @@ void Presets::setMidGame() {
     const Confirmation warning = testersWarning(
         "Once used, it will complete the bare bones early AND mid game areas. Baseball bat and Shotgun found, and then "
         "brute forced to Police Station to find Motorcycle.  All locations from Downtown located.  Minimal training.");
-    presenter_.confirm(warning, [this] {
+    messages_.confirm(warning, [this] {
         SessionRecord& session = sessions_.session.value();
         passDays(session, 39);
-        setFlags(session, midGameFlags(), "setMidGame", presenter_);
+        setFlags(session, midGameFlags(), "setMidGame", diagnostics_);
         raiseSkills(session, 10);
         session.survivor.skills[Skill::Melee] = 45;
         session.survivor.skills[Skill::Firearms] = 45;

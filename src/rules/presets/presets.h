@@ -2,13 +2,14 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
+class PlayerMessages;
 class SessionManager;
 
 /// Moves the survivor forward in one step. None of the presets saves, and none minds a cap.
 class Presets {
 public:
-    Presets(SessionManager& sessions, Presenter& presenter);
+    Presets(SessionManager& sessions, Diagnostics& diagnostics, PlayerMessages& messages);
 
     /// The player's "Skip the early game": day 20, with the bicycle, the bat and a clean conscience.
     void accelerateEarlyGame();
@@ -19,7 +20,8 @@ public:
 
 private:
     SessionManager& sessions_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
+    PlayerMessages& messages_;
 };
 
 } // namespace duskhold

@@ -1,17 +1,17 @@
 #include "rules/session/session_manager.h"
 
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/session/session_defaults.h"
 
 namespace duskhold {
 
-SessionManager::SessionManager(SessionLayout layout, Presenter& presenter)
-    : layout_(std::move(layout)), presenter_(presenter) {
+SessionManager::SessionManager(SessionLayout layout, Diagnostics& diagnostics)
+    : layout_(std::move(layout)), diagnostics_(diagnostics) {
     instantiateSession();
 }
 
 void SessionManager::instantiateSession() {
-    presenter_.print("GameSession: Being instantiated");
+    diagnostics_.print("GameSession: Being instantiated");
     session = freshSession(layout_);
 }
 

@@ -7,13 +7,13 @@
 
 namespace duskhold {
 
-class Presenter;
+class Diagnostics;
 
 /// Owns the one session in memory. Rules and screens change it in place; nobody keeps a copy.
 class SessionManager {
 public:
     /// Starts with a fresh session. The layout names the locations and flags that a new session holds.
-    SessionManager(SessionLayout layout, Presenter& presenter);
+    SessionManager(SessionLayout layout, Diagnostics& diagnostics);
 
     /// Replaces the session with that of a new survivor.
     void instantiateSession();
@@ -29,7 +29,7 @@ public:
 
 private:
     SessionLayout layout_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
 };
 
 } // namespace duskhold

@@ -2,7 +2,7 @@
 
 #include "combat/armory.h"
 #include "engine/display/shapes.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 
 #include <fmt/core.h>
 
@@ -15,7 +15,7 @@ constexpr Color blastRed{1, 0, 0};
 } // namespace
 
 void ExplosiveDebug::drawToss(const Toss& toss) {
-    fight_.presenter.print(
+    fight_.diagnostics.print(
         fmt::format("doItemToss: aim ({:.0f}, {:.0f}), scatter radius {:.1f}", toss.aim.x, toss.aim.y, toss.scatter));
     drawEllipse(toss.aim, toss.scatter, scatterGreen);
 }
@@ -38,7 +38,7 @@ void ExplosiveDebug::drawEllipse(Point center, double radius, Color color) {
 }
 
 void ExplosiveDebug::drawHarm(Point blast, Point victim, double damage) {
-    fight_.presenter.print(fmt::format("blast: {} damage at ({:.0f}, {:.0f})", damage, victim.x, victim.y));
+    fight_.diagnostics.print(fmt::format("blast: {} damage at ({:.0f}, {:.0f})", damage, victim.x, victim.y));
     add<Line>(blast, victim, blastRed, 2);
 }
 

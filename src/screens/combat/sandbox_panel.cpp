@@ -4,7 +4,7 @@
 #include "combat/sandbox.h"
 #include "gui/widgets/button.h"
 #include "rules/data/records.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "rules/session.h"
 #include "shell/furniture/common.h"
 
@@ -61,14 +61,14 @@ SandboxPanel::SandboxPanel(Engine& engine, Gui& gui, Fight& fight, std::span<con
 
 void SandboxPanel::spawn(std::size_t row) {
     if (row > catalogue_.size())
-        return fight_.presenter.printAndPop("createMonsters: !!!ERROR!!!: Missing .monster key in this array!");
+        return fight_.diagnostics.printAndPop("createMonsters: !!!ERROR!!!: Missing .monster key in this array!");
     createMonsters(fight_, std::array{SpawnOrder{&catalogue_[row - 1]}});
     onSpawn();
 }
 
 void SandboxPanel::debugGenerateRandom() {
     if (catalogue_.empty())
-        fight_.presenter.printAndPop("debugGenerateRandom: !!!ERROR!!!: There are zero monsters in Monster.XML!");
+        fight_.diagnostics.printAndPop("debugGenerateRandom: !!!ERROR!!!: There are zero monsters in Monster.XML!");
     else
         spawn(fight_.random.between(1, static_cast<int>(catalogue_.size())));
 }

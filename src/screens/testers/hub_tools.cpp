@@ -30,7 +30,7 @@ void mailCharacterReport(Game& game) {
                                         .heapKilobytes = static_cast<double>(platform::memoryInUse()) / 1024,
                                         .textureBytes = game.engine.pictures.textureBytes()};
     game.links.sendMailToQuillspark("Duskhold: Character report!",
-                                    generateTestReport(game.session(), environment, game.presenter));
+                                    generateTestReport(game.session(), environment, game.rules.diagnostics));
 }
 
 void listCompletedEvents(Game& game) {

@@ -3,7 +3,7 @@
 #include "engine/display/image.h"
 #include "engine/engine.h"
 #include "gui/style.h"
-#include "rules/presenter.h"
+#include "rules/outlets.h"
 #include "shell/debugger.h"
 #include "shell/furniture/placement.h"
 

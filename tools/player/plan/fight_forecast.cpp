@@ -81,8 +81,8 @@ double FightForecast::rehearse(const std::string& kind, const std::string& value
     double total = 0;
     for (int round = 0; round < rehearsals; ++round) {
         SessionRecord survivor = standIn();
-        Fight fight{.session = survivor, .random = dice, .presenter = presenter_};
-        EncounterBuilder builder(data_, fight.arena, dice, presenter_);
+        Fight fight{.session = survivor, .random = dice, .diagnostics = diagnostics_};
+        EncounterBuilder builder(data_, fight.arena, dice, diagnostics_);
         createMonsters(fight, planOf(builder, kind, value, locationID).listOfMonsters);
         fightToTheEnd(fight);
         total += standInHealth - survivor.survivor.physicalHealth;

@@ -6,7 +6,7 @@
 #include <map>
 
 namespace duskhold {
-class Presenter;
+class Diagnostics;
 }
 
 namespace duskhold::player {
@@ -15,8 +15,8 @@ namespace duskhold::player {
 /// dice of its own. The game's session and random source are never touched.
 class FightForecast {
 public:
-    FightForecast(const GameData& data, const SessionRecord& session, Presenter& presenter)
-        : data_(data), session_(session), presenter_(presenter) {}
+    FightForecast(const GameData& data, const SessionRecord& session, Diagnostics& diagnostics)
+        : data_(data), session_(session), diagnostics_(diagnostics) {}
 
     /// The health that it takes to win the fight which a condition or a change names, such as "ByTemplate" "48".
     double wounds(const std::string& kind, const std::string& value, int locationID);
@@ -27,7 +27,7 @@ private:
 
     const GameData& data_;
     const SessionRecord& session_;
-    Presenter& presenter_;
+    Diagnostics& diagnostics_;
 
     /// A forecast holds until the survivor's way of fighting has changed by enough to matter.
     std::array<int, 5> form_{};

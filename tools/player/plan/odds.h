@@ -16,8 +16,8 @@ struct Prospect {
 /// nothing in the survivor's statistics.
 class Odds {
 public:
-    Odds(const Atlas& atlas, const SessionRecord& session, Presenter& presenter)
-        : atlas_(atlas), session_(session), fights_(atlas.data, session, presenter) {}
+    Odds(const Atlas& atlas, const SessionRecord& session, Diagnostics& diagnostics)
+        : atlas_(atlas), session_(session), fights_(atlas.data, session, diagnostics) {}
 
     /// Found, and within the range of the survivor's vehicles.
     bool canVisit(const Location& location) const;

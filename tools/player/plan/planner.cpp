@@ -48,7 +48,7 @@ std::vector<std::string> fightingSkills(const Survivor& survivor) {
 
 Planner::Planner(const Rules& rules, int ending, Style style)
     : session_(rules.sessionManager.session.value()), searchTicks_(rules.play.searchTicks), style_(style),
-      atlas_(rules.data), route_(findRoute(atlas_, session_, ending)), odds_(atlas_, session_, rules.presenter),
+      atlas_(rules.data), route_(findRoute(atlas_, session_, ending)), odds_(atlas_, session_, rules.diagnostics),
       appraiser_(session_, route_, odds_) {}
 
 DayPlan Planner::planDay() {
