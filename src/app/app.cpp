@@ -117,7 +117,7 @@ struct App::Modules {
     ConsentWalls walls{engine, settings, gameMemory, ads, services, privacy, transitions, printToConsole};
 
     Step widgets = boot.begin("BOOTUP: Setting up particles and widgets...");
-    Gui gui{engine, rules.play.specialOverlayNeeded, debugPrint};
+    Gui gui{engine, debugPrint};
 
     Step paths = boot.begin("BOOTUP: Setting up paths and globals...");
     Sounds sounds{engine.audio, random};

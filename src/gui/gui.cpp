@@ -6,18 +6,18 @@
 
 namespace duskhold {
 
-Gui::Gui(Engine& engine, const bool& specialOverlayNeeded, Log debugLog)
+Gui::Gui(Engine& engine, Log debugLog)
     : log(std::move(debugLog)), keySounds{engine.audio.load(theme::file("snd_type.mp3")),
                                           engine.audio.load(theme::file("snd_switch.mp3")),
                                           engine.audio.load(theme::file("snd_release.mp3")),
                                           engine.audio.load(theme::file("snd_button.mp3")),
                                           engine.audio.load(theme::file("snd_slidertick.mp3"))},
-      engine_(engine), specialOverlayNeeded_(specialOverlayNeeded) {}
+      engine_(engine) {}
 
 Handle<Dialog> Gui::Confirm(ConfirmOptions options) {
     if (options.name.empty())
         options.name = "AlertWin" + std::to_string(++dialogCount_);
-    const auto page = specialOverlayNeeded_ ? JournalPage::Kind::Special : JournalPage::Kind::Plain;
+    const auto page = options.page;
     newestDialog_ = engine_.stage()->add<Dialog>(*this, std::move(options), page, shareDimLayer());
 
     log("Window: # of modals=" + std::to_string(dimLayer_.use_count()));

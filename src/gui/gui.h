@@ -14,8 +14,7 @@ class Engine;
 /// widget is added to a group like any display object, `view->add<Button>(gui, ButtonOptions{...})`, and goes with it.
 class Gui {
 public:
-    /// `specialOverlayNeeded` is read whenever a dialog is built, and picks its page.
-    Gui(Engine& engine, const bool& specialOverlayNeeded, Log debugLog);
+    Gui(Engine& engine, Log debugLog);
 
     /// Opens a modal dialog over everything on the stage and returns at once. It closes itself when it is answered.
     Handle<Dialog> Confirm(ConfirmOptions options);
@@ -48,7 +47,6 @@ private:
     std::shared_ptr<Owned<Rect>> shareDimLayer();
 
     Engine& engine_;
-    const bool& specialOverlayNeeded_;
     std::weak_ptr<Owned<Rect>> dimLayer_; ///< Held by the open dialogs, so it goes with the last of them.
     Handle<Dialog> newestDialog_;
     int dialogCount_ = 0;

@@ -4,9 +4,6 @@ namespace duskhold {
 
 /// What the screens carry from one to the next without saving it.
 struct PlayState {
-    /// While true, every dialog is built on the special journal page: a step of a quest chain has just been made.
-    bool specialOverlayNeeded = false;
-
     /// The LocationID of the place being explored.
     int exploreAreaID = 1;
 

@@ -49,7 +49,6 @@ constexpr TextStyle headingStyle(double size) {
 
 SceneEnding::SceneEnding(Game& theGame, Handle<Group> theView)
     : Screen(theGame, std::move(theView), "Ending"), endingID_(game.rules.play.gameEndingToPlay) {
-    game.rules.play.specialOverlayNeeded = false;
     game.backend.callHome("milestone", "100");
     const Ending* ending = findEnding();
     if (!ending) {

@@ -41,7 +41,6 @@ constexpr auto txtLocked = "This option is locked for now.  Return home and try 
 } // namespace
 
 SceneHome::SceneHome(Game& theGame, Handle<Group> theView) : Screen(theGame, std::move(theView), "Home", "DELETE") {
-    game.rules.play.specialOverlayNeeded = false;
     addBackground(imagePath("image_background_apartmentroom.jpg"));
     refreshStatusBar();
     addAchievementsIcon(game, *view);

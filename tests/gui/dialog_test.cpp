@@ -18,12 +18,14 @@ bool holds(Box outer, Box inner) {
 }
 
 struct Dialogs : GuiFixture {
-    void open(std::vector<std::string> buttons, ChangeIcons changes = {}) {
+    void open(std::vector<std::string> buttons, ChangeIcons changes = {},
+              JournalPage::Kind page = JournalPage::Kind::Plain) {
         gui.Confirm({.title = "Title",
                      .caption = "Text",
                      .buttons = std::move(buttons),
                      .width = 0.85,
                      .changes = std::move(changes),
+                     .page = page,
                      .onRelease = [this](int button) { answers.push_back(button); }});
     }
 
@@ -58,10 +60,8 @@ TEST_F(Dialogs, OnlyTheTopOfAStackAnswersAndTheLastTakesTheDimLayerAlong) {
     EXPECT_EQ(touchesBehind, 0);
 }
 
-TEST_F(Dialogs, ThePageIsChosenWhenTheDialogIsBuilt) {
-    specialPage = true;
-    open({"Okay"});
-    specialPage = false;
+TEST_F(Dialogs, EachDialogIsWrittenOnItsOwnPage) {
+    open({"Okay"}, {}, JournalPage::Kind::Special);
     EXPECT_TRUE(pilot.sees("journalbackground4.png"));
     pilot.press("Okay");
     open({"Okay"});

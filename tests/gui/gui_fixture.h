@@ -20,8 +20,7 @@ protected:
     }
 
     int clicks = 0;
-    bool specialPage = false;
-    Gui gui{engine, specialPage, [](std::string_view) {}};
+    Gui gui{engine, [](std::string_view) {}};
 };
 
 } // namespace duskhold

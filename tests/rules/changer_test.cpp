@@ -157,11 +157,13 @@ TEST(Changer, FlagsKeepTheirFormAndAnnounceDiscoveriesAndQuests) {
     EXPECT_TRUE(game.session().events.holds("foundElectronicsKit", "true"));
     EXPECT_THAT(changer.getIconBuffer(),
                 ElementsAre(ChangeIcon{"Found: Electronics Kit (+5% Lockpicking)", "image_icon_newgear.png", 1}));
-    EXPECT_FALSE(game.rules.play.specialOverlayNeeded);
+    EXPECT_FALSE(changer.madeQuestStep());
 
     changer.makeChange({"completed112", "true"});
     changer.makeChange({"completed113", "true"});
-    EXPECT_TRUE(game.rules.play.specialOverlayNeeded);
+    EXPECT_TRUE(changer.madeQuestStep());
+    changer.clearBuffer();
+    EXPECT_FALSE(changer.madeQuestStep());
 }
 
 TEST(Changer, AListIsPaidInFullOrNotAtAll) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/text.h"
+#include "gui/dialogs/journal_page.h"
 #include "rules/changes/change_icon.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ struct ConfirmOptions {
     Align bodyAlign = Align::Center;
     ChangeIcons changes; ///< Shown as a grid between the text and the buttons.
     std::string name;    ///< Of the window; a numbered one when empty.
+    JournalPage::Kind page = JournalPage::Kind::Plain;
 
     /// With the button's number, from 1; the dialog closes afterwards. A dialog outlives the scene that opened it, so
     /// a callback that captures one goes through its view's `guard`.

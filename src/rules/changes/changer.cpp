@@ -63,6 +63,7 @@ bool Changer::makeChange(const ChangeRecord& record) {
 void Changer::clearBuffer() {
     icons_.clear();
     responseMessage_.clear();
+    madeQuestStep_ = false;
 }
 
 SessionRecord& Changer::session() {
@@ -93,7 +94,7 @@ void Changer::setFlag(const ChangeRecord& record) {
     if (auto icon = discoveryIcon(record.item))
         icons_.push_back(std::move(*icon));
     if (isQuestFlag(record.item))
-        play_.specialOverlayNeeded = true;
+        madeQuestStep_ = true;
     session().events.set(record.item, record.change);
 }
 

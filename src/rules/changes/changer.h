@@ -44,6 +44,10 @@ public:
     /// The refusals since `clearBuffer`, newest first, each ending with a line break.
     const std::string& responseMessage() const { return responseMessage_; }
 
+    /// Whether a change since `clearBuffer` has made a step of a quest chain. Its result is written on the special
+    /// page of the journal.
+    bool madeQuestStep() const { return madeQuestStep_; }
+
 private:
     /// Supplies, health or psyche: a quantity whose cap the game can move.
     struct Resource;
@@ -70,6 +74,7 @@ private:
     SceneRequests& scenes_;
     ChangeIcons icons_;
     std::string responseMessage_;
+    bool madeQuestStep_ = false;
 };
 
 /// One list with one record for each item, in the order of first appearance, the amounts of equal items summed. Where

@@ -38,7 +38,6 @@ bool DayChecker::checkDay(double day) {
             sounds_.playSound(*crackle);
         else
             diagnostics_.printAndPop("checkDay: !ERROR!: No global/main for sound: radio1Path");
-        play_.specialOverlayNeeded = false;
         messages_.showBroadcast(*broadcast);
     }
     return false;

@@ -60,9 +60,7 @@ std::optional<Outcome> EncounterEngine::checkConditionsToSucceed(Place from) {
 std::optional<Outcome> EncounterEngine::applyChanges(Place from) {
     const Choice& choice = from.choice;
     const bool succeeded = from.stage == Stage::SuccessChanges;
-    if (succeeded)
-        rules_.play.specialOverlayNeeded = false;
-    else
+    if (!succeeded)
         playFailSound_();
 
     const ChangeList& changes = succeeded ? choice.record().ChangeOnSuccess : choice.record().ChangeOnFailure;
@@ -74,7 +72,7 @@ std::optional<Outcome> EncounterEngine::applyChanges(Place from) {
         }
     }
 
-    Outcome outcome{choice, succeeded, rules_.changer.getIconBuffer()};
+    Outcome outcome{choice, succeeded, rules_.changer.getIconBuffer(), rules_.changer.madeQuestStep()};
     if (!choice.option)
         rules_.changer.makeChange({choice.event->SEView, true});
     return outcome;

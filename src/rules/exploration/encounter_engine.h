@@ -24,6 +24,7 @@ struct Outcome {
     Choice choice;
     bool succeeded = false;
     ChangeIcons icons;
+    bool madeQuestStep = false; ///< Then it is written on the special page.
 
     const std::string& text() const { return succeeded ? choice.record().WDesc : choice.record().FDesc; }
 };

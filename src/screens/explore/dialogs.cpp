@@ -74,6 +74,8 @@ ConfirmOptions resultDialog(const Outcome& outcome, bool inPoorHealth, bool show
     ConfirmOptions dialog =
         page(titleOf(outcome.choice, showIds), outcome.text(), wide, inPoorHealth ? txtStayHome : txtOkay);
     dialog.changes = outcome.icons;
+    if (outcome.madeQuestStep)
+        dialog.page = JournalPage::Kind::Special;
     return dialog;
 }
 

@@ -106,7 +106,6 @@ void SceneExplore::showResult(const Outcome& outcome) {
         game.rules.changer.clearBuffer();
         checkEndOfExploration();
     });
-    game.rules.play.specialOverlayNeeded = false;
     area_.updateExploredPercent();
     board_->resetParticles();
     refresh();
@@ -115,7 +114,6 @@ void SceneExplore::showResult(const Outcome& outcome) {
 
 void SceneExplore::showMiss() {
     game.sounds.play(game.sounds.failSound1);
-    game.rules.play.specialOverlayNeeded = false;
     open(missDialog(), [this](int) { checkEndOfExploration(); });
     game.saveSession();
     refresh();
