@@ -53,15 +53,10 @@ void GameMessages::showBroadcast(const Broadcast& broadcast) {
 void GameMessages::confirm(const Confirmation& question, std::function<void()> onAccept) {
     if (!furniture_)
         return debugger_.print(question.title);
-    const auto answer = [onAccept = std::move(onAccept)](int button) {
-        if (button == 2)
-            onAccept();
-    };
     furniture_->gui.Confirm({.title = question.title,
                              .caption = question.caption,
-                             .buttons = {question.decline, question.accept},
-                             .width = 0.7,
-                             .onRelease = answer});
+                             .buttons = {question.decline, {question.accept, std::move(onAccept)}},
+                             .width = 0.7});
 }
 
 std::optional<std::string> GameSounds::soundPath(std::string_view name) const {

@@ -109,16 +109,17 @@ void SceneCombat::debugBuildOptions() {
 }
 
 void SceneCombat::showTemplateMessage(const CombatTemplate& row) {
-    game.gui.Confirm({.title = row.CombatTitle,
-                      .caption = row.CombatMessage,
-                      .buttons = {popupButtonText},
-                      .width = 0.7,
-                      .bodyAlign = Align::Left,
-                      .name = "TemplateMessage",
-                      .onRelease = view->guard([this, &row](int) {
-                          playRoar(game.sounds, row.TrackingID);
-                          startEngine();
-                      })});
+    game.gui.Confirm(ConfirmOptions{
+        .title = row.CombatTitle,
+        .caption = row.CombatMessage,
+        .buttons = {popupButtonText},
+        .width = 0.7,
+        .bodyAlign = Align::Left,
+        .name = "TemplateMessage",
+        .onClose = [this, &row] {
+            playRoar(game.sounds, row.TrackingID);
+            startEngine();
+        }}.guardedBy(*view));
 }
 
 void SceneCombat::startEngine() {

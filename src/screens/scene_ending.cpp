@@ -156,16 +156,16 @@ void SceneEnding::unlockAchievements() {
 }
 
 void SceneEnding::gameOver() {
-    game.gui.Confirm({.title = "Game over",
-                      .caption = endingHints(endingID_ == timeOutEnding),
-                      .buttons = {"Post score to Facebook", "No thanks, I'm too ashamed"},
-                      .width = 0.75,
-                      .bodyAlign = Align::Left,
-                      .onRelease = view->guard([this](int button) {
-                          if (button == 1)
-                              game.links.postToFacebook(game.session(), score_.virtueRating, score_.viceRating);
-                          leave();
-                      })});
+    const auto post = [this] { game.links.postToFacebook(game.session(), score_.virtueRating, score_.viceRating); };
+    game.gui.Confirm(ConfirmOptions{
+        .title = "Game over",
+        .caption = endingHints(endingID_ == timeOutEnding),
+        .buttons = {{"Post score to Facebook", post}, "No thanks, I'm too ashamed"},
+        .width = 0.75,
+        .bodyAlign = Align::Left,
+        .onClose = [this] {
+            leave();
+        }}.guardedBy(*view));
 }
 
 void SceneEnding::leave() {

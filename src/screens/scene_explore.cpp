@@ -114,10 +114,10 @@ void SceneExplore::refresh() {
     board_->updateIcons();
 }
 
-void SceneExplore::open(ConfirmOptions dialog, std::function<void(int)> onRelease) {
-    if (onRelease)
-        dialog.onRelease = view->guard(std::move(onRelease));
-    game.gui.Confirm(std::move(dialog));
+void SceneExplore::open(ConfirmOptions dialog, std::function<void()> onClose) {
+    if (onClose)
+        dialog.onClose = std::move(onClose);
+    game.gui.Confirm(std::move(dialog).guardedBy(*view));
     if (reportButton_)
         reportButton_->toFront();
 }

@@ -23,7 +23,7 @@ private:
     void addReportButton();
     void onReturnTouch();
     void refresh();
-    void open(ConfirmOptions dialog, std::function<void(int button)> onRelease = {});
+    void open(ConfirmOptions dialog, std::function<void()> onClose = {});
 
     // The course of a search, in explore/search.cpp.
     void iconListener(ExploreIcon& icon);

@@ -75,14 +75,14 @@ void SceneExploreMap::choose(const Location& location) {
 
 void SceneExploreMap::buttonExplore() {
     const auto refuse = [this](const char* title, const char* text, const char* button,
-                               std::function<void(int)> onRelease = {}) {
+                               std::function<void()> onClose = {}) {
         game.gui.Confirm({.title = title,
                           .caption = text,
                           .buttons = {button},
                           .width = mapDialogWidth,
-                          .onRelease = std::move(onRelease)});
+                          .onClose = std::move(onClose)});
     };
-    const auto goHome = [this](int) { gotoScene(SceneName::Home, game.transitions.shortTransition); };
+    const auto goHome = [this] { gotoScene(SceneName::Home, game.transitions.shortTransition); };
 
     switch (gateTo(game.session(), *selected_)) {
     case Gate::Open: return gotoScene(SceneName::Explore, game.transitions.shortTransition);

@@ -154,15 +154,15 @@ void SceneNewCharacter::finish() {
     if (!playerAvatar_)
         return refuse(txtChooseAvatarTitle, txtMustChooseAvatar);
 
-    game.gui.Confirm({.title = "Difficulty",
-                      .caption = txtDifficulty,
-                      .buttons = {difficulties[0].name, difficulties[1].name, difficulties[2].name},
-                      .width = 0.8,
-                      .bodyAlign = Align::Left,
-                      .onRelease = view->guard([this](int button) {
-                          createCharacterSession(button);
-                          gotoScene(SceneName::Play, game.transitions.longTransition);
-                      })});
+    ConfirmOptions question{.title = "Difficulty", .caption = txtDifficulty, .width = 0.8, .bodyAlign = Align::Left};
+    for (int difficulty = 1; const auto& choice : difficulties) {
+        question.buttons.emplace_back(choice.name, [this, difficulty] {
+            createCharacterSession(difficulty);
+            gotoScene(SceneName::Play, game.transitions.longTransition);
+        });
+        ++difficulty;
+    }
+    game.gui.Confirm(std::move(question).guardedBy(*view));
 }
 
 void SceneNewCharacter::createCharacterSession(int difficulty) {

@@ -110,14 +110,12 @@ void ScenePlay::addTestCharacterButton() {
         const SlotContents::State inSlot = game.saveSlots.read(3).state;
         if (inSlot == Empty || inSlot == Damaged)
             return startTestCharacter();
-        game.gui.Confirm({.title = txtDeleteGameTitle,
-                          .caption = txtReplaceByTestersMessage,
-                          .buttons = {txtDeleteGameYes, txtDeleteGameNo},
-                          .width = 0.5,
-                          .onRelease = view->guard([this](int button) {
-                              if (button == 1)
-                                  startTestCharacter();
-                          })});
+        game.gui.Confirm(
+            ConfirmOptions{.title = txtDeleteGameTitle,
+                           .caption = txtReplaceByTestersMessage,
+                           .buttons = {{txtDeleteGameYes, [this] { startTestCharacter(); }}, txtDeleteGameNo},
+                           .width = 0.5}
+                .guardedBy(*view));
     };
     const Box screen = game.engine.metrics.actualArea();
     view->add<Button>(
@@ -156,28 +154,30 @@ void ScenePlay::choose(int slot) {
 void ScenePlay::promptForAcceleration() {
     if (!hasCompletionMarker(game.loadsave))
         return startGame();
-    game.gui.Confirm({.title = "Skip the early game?",
-                      .caption = txtSkipOffer,
-                      .buttons = {"Start from scratch", "Skip the early game"},
-                      .width = 0.85,
-                      .bodyAlign = Align::Left,
-                      .onRelease = view->guard([this](int button) {
-                          game.musicManager.changeToChannel(MusicChannel::Home);
-                          if (button == 2)
-                              game.rules.presets.accelerateEarlyGame();
-                          startGame();
-                      })});
+    game.gui.Confirm(ConfirmOptions{
+        .title = "Skip the early game?",
+        .caption = txtSkipOffer,
+        .buttons = {"Start from scratch",
+                    {"Skip the early game", [this] { game.rules.presets.accelerateEarlyGame(); }}},
+        .width = 0.85,
+        .bodyAlign = Align::Left,
+        .onClose = [this] {
+            game.musicManager.changeToChannel(MusicChannel::Home);
+            startGame();
+        }}.guardedBy(*view));
 }
 
 void ScenePlay::startGame() {
-    game.gui.Confirm({.title = "Because you asked for it",
-                      .caption = txtIntroductionOffer,
-                      .buttons = {"Yes, show me", "No, just let me play"},
-                      .width = 0.6,
-                      .bodyAlign = Align::Left,
-                      .onRelease = view->guard([this](int button) {
-                          enterGame(button == 1 ? SceneName::Intro : SceneName::Home, game.transitions.twiceAsLong());
-                      })});
+    const auto enter = [this](SceneName scene) {
+        return [this, scene] { enterGame(scene, game.transitions.twiceAsLong()); };
+    };
+    game.gui.Confirm(ConfirmOptions{
+        .title = "Because you asked for it",
+        .caption = txtIntroductionOffer,
+        .buttons = {{"Yes, show me", enter(SceneName::Intro)}, {"No, just let me play", enter(SceneName::Home)}},
+        .width = 0.6,
+        .bodyAlign = Align::Left}
+                         .guardedBy(*view));
 }
 
 void ScenePlay::enterGame(SceneName scene, Transition transition) {
@@ -186,14 +186,12 @@ void ScenePlay::enterGame(SceneName scene, Transition transition) {
 }
 
 void ScenePlay::confirmDeletion(int slot) {
-    game.gui.Confirm({.title = txtDeleteGameTitle,
-                      .caption = txtDeleteGameMessage,
-                      .buttons = {txtDeleteGameYes, txtDeleteGameNo},
-                      .width = 0.5,
-                      .onRelease = view->guard([this, slot](int button) {
-                          if (button == 1)
-                              deleteSaveSlot(slot);
-                      })});
+    game.gui.Confirm(
+        ConfirmOptions{.title = txtDeleteGameTitle,
+                       .caption = txtDeleteGameMessage,
+                       .buttons = {{txtDeleteGameYes, [this, slot] { deleteSaveSlot(slot); }}, txtDeleteGameNo},
+                       .width = 0.5}
+            .guardedBy(*view));
 }
 
 void ScenePlay::deleteSaveSlot(int slot) {

@@ -65,7 +65,7 @@ void SceneRest::askToRest() {
     const Survivor& survivor = game.session().survivor;
     if (survivor.physicalHealth == survivor.maxes.maxPhysicalLevel &&
         survivor.mentalHealth == survivor.maxes.maxMentalLevel)
-        ask({txtAlreadyFullPromptTitle, txtAlreadyFullPromptText, {txtEnough, txtRestAnyways}});
+        ask({txtAlreadyFullPromptTitle, txtAlreadyFullPromptText, {txtEnough, restButton(txtRestAnyways)}});
     else
         attemptRest();
 }
@@ -97,18 +97,17 @@ void SceneRest::showResult(bool applied) {
                           .changes = game.rules.changer.getIconBuffer()};
     const Survivor& survivor = game.session().survivor;
     if (survivor.physicalHealth < wellRested || survivor.mentalHealth < wellRested)
-        result.buttons.emplace_back(txtAgain);
+        result.buttons.push_back(restButton(txtAgain));
     ask(std::move(result));
 }
 
-/// In every dialog of this screen the second button, if there is one, rests.
+DialogButton SceneRest::restButton(std::string caption) {
+    return {std::move(caption), [this] { attemptRest(); }};
+}
+
 void SceneRest::ask(ConfirmOptions options) {
     options.width = 0.75;
-    options.onRelease = view->guard([this](int button) {
-        if (button == 2)
-            attemptRest();
-    });
-    game.gui.Confirm(std::move(options));
+    game.gui.Confirm(std::move(options).guardedBy(*view));
 }
 
 } // namespace duskhold

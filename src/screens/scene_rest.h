@@ -16,6 +16,7 @@ private:
     void askToRest();
     void attemptRest();
     void showResult(bool applied);
+    DialogButton restButton(std::string caption);
     void ask(ConfirmOptions options);
 
     Handle<ImageWidget> actionButton_;

@@ -174,14 +174,11 @@ void SceneSplash::play() {
 }
 
 void SceneSplash::talkToUs() {
-    game.gui.Confirm({.title = txtVisitUsTitle,
-                      .caption = txtVisitUsBody,
-                      .buttons = {txtVisitUsYes, txtVisitUsNo},
-                      .width = 0.6,
-                      .onRelease = [&links = game.links](int button) {
-                          if (button == 1)
-                              links.sendUserToQuillspark();
-                      }});
+    game.gui.Confirm(
+        {.title = txtVisitUsTitle,
+         .caption = txtVisitUsBody,
+         .buttons = {{txtVisitUsYes, [&links = game.links] { links.sendUserToQuillspark(); }}, txtVisitUsNo},
+         .width = 0.6});
 }
 
 void SceneSplash::fastStart() {

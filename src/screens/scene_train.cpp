@@ -73,17 +73,14 @@ void SceneTrain::attemptTraining(const TrainingOpportunity& training) {
     ++session.stats.trained;
     const bool outOfTime = game.rules.dayChecker.checkDay(session.daysPlayed);
     if (!outOfTime) {
-        const auto trainAgain = [this, &training](int button) {
-            if (button == 2)
-                attemptTraining(training);
-        };
-        game.gui.Confirm({.title = txtPopupTitle,
-                          .caption = training.TrainMessage,
-                          .buttons = {txtPopupOkay, txtPopupTrainAgain},
-                          .width = 0.75,
-                          .bodyAlign = Align::Left,
-                          .changes = changer.getIconBuffer(),
-                          .onRelease = view->guard(trainAgain)});
+        const auto trainAgain = [this, &training] { attemptTraining(training); };
+        game.gui.Confirm(ConfirmOptions{.title = txtPopupTitle,
+                                        .caption = training.TrainMessage,
+                                        .buttons = {txtPopupOkay, {txtPopupTrainAgain, trainAgain}},
+                                        .width = 0.75,
+                                        .bodyAlign = Align::Left,
+                                        .changes = changer.getIconBuffer()}
+                             .guardedBy(*view));
         refreshStatusBar();
     }
     // Last, so that the error of a failed save is not hidden under the results.

@@ -18,24 +18,28 @@ bool holds(Box outer, Box inner) {
 }
 
 struct Dialogs : GuiFixture {
-    void open(std::vector<std::string> buttons, ChangeIcons changes = {},
+    /// Each button notes its caption, and the dialog notes that it closed.
+    void open(const std::vector<std::string>& captions, ChangeIcons changes = {},
               JournalPage::Kind page = JournalPage::Kind::Plain) {
+        std::vector<DialogButton> buttons;
+        for (const std::string& caption : captions)
+            buttons.emplace_back(caption, [this, caption] { answers.push_back(caption); });
         gui.Confirm({.title = "Title",
                      .caption = "Text",
                      .buttons = std::move(buttons),
                      .width = 0.85,
                      .changes = std::move(changes),
                      .page = page,
-                     .onRelease = [this](int button) { answers.push_back(button); }});
+                     .onClose = [this] { answers.emplace_back("closed"); }});
     }
 
-    std::vector<int> answers;
+    std::vector<std::string> answers;
 };
 
-TEST_F(Dialogs, AButtonAnswersWithItsNumberWhereverTheFingerLifts) {
+TEST_F(Dialogs, AButtonDoesItsOwnActionWhereverTheFingerLifts) {
     open({"One", "Two", "Three"});
     pilot.drag(boxOf("Three").center(), {5, 5});
-    EXPECT_THAT(answers, ElementsAre(3));
+    EXPECT_THAT(answers, ElementsAre("Three", "closed"));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(pilot.sees("Title"));
 }
@@ -85,7 +89,7 @@ TEST_F(Dialogs, IconsStandInBalancedRowsAndNameThemselvesWhenTouched) {
 TEST_F(Dialogs, EveryCaptionFitsItsButton) {
     const std::vector<std::string> captions{"Go", "Kick the door in and hope that nothing on the landing hears it",
                                             "Antidisestablishmentarianistically-so"};
-    gui.Confirm({.buttons = captions, .width = 0.5, .name = "Ask"});
+    gui.Confirm({.buttons = {captions.begin(), captions.end()}, .width = 0.5, .name = "Ask"});
     for (std::size_t n = 0; n < captions.size(); ++n)
         EXPECT_TRUE(holds(boxOf("AskButton" + std::to_string(n + 1)), boxOf(captions[n]))) << captions[n];
 }

@@ -95,24 +95,27 @@ void Dialog::write(Group& window, double width, JournalPage::Kind page) {
 Handle<Group> Dialog::addButtons(Group& window, double width) {
     auto row = window.add<Group>();
     const double each = width / static_cast<double>(options_.buttons.size());
-    for (int number = 1; const auto& caption : options_.buttons) {
+    for (int number = 1; const DialogButton& button : options_.buttons) {
         row->add<Button>(gui_, ButtonOptions{.name = fmt::format("{}Button{}", options_.name, number),
-                                             .caption = caption,
+                                             .caption = button.caption,
                                              .position = {(number - 1) * each, 0},
                                              .width = each,
                                              .scale = 1,
-                                             .onRelease = [this, number] { answer(number); }});
+                                             .onRelease = [this, number] { answer(number - 1); }});
         ++number;
     }
     return row;
 }
 
-void Dialog::answer(int button) {
+void Dialog::answer(std::size_t button) {
     // The rest of the double click that opened the dialog is no answer: nobody has read the question yet.
     if (engine().touches().isRepeatedClick() && now() - openedAt_ < doubleClickTime)
         return;
-    if (options_.onRelease)
-        options_.onRelease(button);
+    // The dialog is removed after its callbacks, which may open another in its place.
+    if (const auto& action = options_.buttons.at(button).action)
+        action();
+    if (options_.onClose)
+        options_.onClose();
     gui_.log("DestroyWindow:");
     gui_.log("Was modal, need to destroy fader");
     remove();
@@ -121,6 +124,15 @@ void Dialog::answer(int button) {
 void Dialog::retire() {
     Group::retire();
     dimLayer_.reset();
+}
+
+ConfirmOptions ConfirmOptions::guardedBy(const Scope& scope) && {
+    for (DialogButton& button : buttons)
+        if (button.action)
+            button.action = scope.guard(std::move(button.action));
+    if (onClose)
+        onClose = scope.guard(std::move(onClose));
+    return std::move(*this);
 }
 
 } // namespace duskhold

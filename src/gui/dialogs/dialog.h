@@ -25,7 +25,7 @@ private:
     /// Writes the page in a window's own units.
     void write(Group& window, double width, JournalPage::Kind page);
     Handle<Group> addButtons(Group& window, double width);
-    void answer(int button);
+    void answer(std::size_t button);
     void retire() override;
 
     Gui& gui_;

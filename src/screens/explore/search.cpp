@@ -77,13 +77,21 @@ void SceneExplore::meet(const Event& event) {
 void SceneExplore::showEventOptions(const Event& event) {
     savedEvent_ = Choice{&event};
     const auto options = encounters_.offerOptions(event);
-    open(optionsDialog(event, options, game.settings.isDebug), [this, &event, options](int button) {
-        game.rules.changer.clearBuffer();
-        if (!options.empty())
-            return resolve({&event, options[static_cast<std::size_t>(button - 1)]});
-        refresh();
-        checkEndOfExploration();
-    });
+    ConfirmOptions dialog = optionsDialog(event, options, game.settings.isDebug);
+    if (options.empty()) {
+        dialog.onClose = [this] {
+            game.rules.changer.clearBuffer();
+            refresh();
+            checkEndOfExploration();
+        };
+    }
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        dialog.buttons[index].action = [this, &event, option = options[index]] {
+            game.rules.changer.clearBuffer();
+            resolve({&event, option});
+        };
+    }
+    open(std::move(dialog));
 }
 
 void SceneExplore::resolve(Choice choice) {
@@ -100,7 +108,7 @@ void SceneExplore::showResult(const Outcome& outcome) {
     if (game.rules.play.gameEnding)
         return;
 
-    open(resultDialog(outcome, expedition_.isInPoorHealth(), game.settings.isDebug), [this, choice](int) {
+    open(resultDialog(outcome, expedition_.isInPoorHealth(), game.settings.isDebug), [this, choice] {
         if (endsTheTutorial(*choice.event))
             open(nothingLeftDialog());
         game.rules.changer.clearBuffer();
@@ -114,7 +122,7 @@ void SceneExplore::showResult(const Outcome& outcome) {
 
 void SceneExplore::showMiss() {
     game.sounds.play(game.sounds.failSound1);
-    open(missDialog(), [this](int) { checkEndOfExploration(); });
+    open(missDialog(), [this] { checkEndOfExploration(); });
     game.saveSession();
     refresh();
 }
@@ -128,7 +136,7 @@ void SceneExplore::checkEndOfExploration() {
 }
 
 void SceneExplore::showPoorHealth() {
-    open(poorHealthDialog(), [this](int) {
+    open(poorHealthDialog(), [this] {
         if (!expedition_.endExplorationDay())
             gotoScene(SceneName::Home, game.transitions.longTransition);
     });
@@ -144,10 +152,9 @@ void SceneExplore::showSunset() {
     Changer& changer = game.rules.changer;
     changer.clearBuffer();
     changer.makeChange({"daysFake", -1});
-    open(sunsetDialog(changer.getIconBuffer(), canKeepExploring), [this](int button) {
-        if (button == 1)
-            gotoScene(SceneName::Home, game.transitions.longTransition);
-    });
+    ConfirmOptions dialog = sunsetDialog(changer.getIconBuffer(), canKeepExploring);
+    dialog.buttons.front().action = [this] { gotoScene(SceneName::Home, game.transitions.longTransition); };
+    open(std::move(dialog));
     changer.clearBuffer();
 }
 

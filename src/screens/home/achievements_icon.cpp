@@ -25,32 +25,28 @@ constexpr double iconSize = 120;
 void offerSignIn(Game& game, vorlane::GameCenter& gamecenter) {
     game.gui.Confirm({.title = txtTitle,
                       .caption = txtSignedOut,
-                      .buttons = {"Sign in", "No thanks"},
-                      .width = 0.5,
-                      .onRelease = [&](int button) {
-                          if (button != 1)
-                              return;
-                          gamecenter.doLogin(true);
-                          game.gameMemory.rememberSignIn(true);
-                      }});
+                      .buttons = {{"Sign in",
+                                   [&] {
+                                       gamecenter.doLogin(true);
+                                       game.gameMemory.rememberSignIn(true);
+                                   }},
+                                  "No thanks"},
+                      .width = 0.5});
 }
 
 void offerAchievements(Game& game, vorlane::GameCenter& gamecenter) {
-    using Captions = std::vector<std::string>;
     const bool canSignOut = game.settings.MARKET != "apple";
+    std::vector<DialogButton> buttons{{"View achievements", [&] { gamecenter.showAchievements(); }}};
+    if (canSignOut)
+        buttons.emplace_back("Sign out", [&] {
+            gamecenter.requestLogout();
+            game.gameMemory.rememberSignIn(false);
+        });
+    buttons.emplace_back("Cancel");
     game.gui.Confirm({.title = txtTitle,
                       .caption = canSignOut ? txtSignedIn : txtSignedInApple,
-                      .buttons = canSignOut ? Captions{"View achievements", "Sign out", "Cancel"}
-                                            : Captions{"View achievements", "Cancel"},
-                      .width = 0.8,
-                      .onRelease = [&, canSignOut](int button) {
-                          if (button == 1) {
-                              gamecenter.showAchievements();
-                          } else if (button == 2 && canSignOut) {
-                              gamecenter.requestLogout();
-                              game.gameMemory.rememberSignIn(false);
-                          }
-                      }});
+                      .buttons = std::move(buttons),
+                      .width = 0.8});
 }
 
 void CreateGameCenterIcon(Game& game, vorlane::GameCenter& gamecenter) {

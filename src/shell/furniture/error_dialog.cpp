@@ -23,15 +23,13 @@ constexpr std::string_view txtReport = "An unexpected error has been reported by
 
 void showErrorDialog(Gui& gui, const Links& links, const Settings& settings, std::string_view message,
                      std::string_view signer) {
-    const auto send = [&links, report = fmt::format(txtReport, message, signer, version, settings.MARKET)](int button) {
-        if (button == 1)
-            links.sendMailToQuillspark("Duskhold: Error report!", report);
+    const auto send = [&links, report = fmt::format(txtReport, message, signer, version, settings.MARKET)] {
+        links.sendMailToQuillspark("Duskhold: Error report!", report);
     };
     gui.Confirm({.title = "Unexpected error",
                  .caption = fmt::format(txtCaption, message),
-                 .buttons = {"Report to Quillspark", "No thanks"},
-                 .width = 0.6,
-                 .onRelease = send});
+                 .buttons = {{"Report to Quillspark", send}, "No thanks"},
+                 .width = 0.6});
 }
 
 } // namespace duskhold
