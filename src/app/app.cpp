@@ -153,7 +153,7 @@ struct App::Modules {
         .privacy = privacy,
         .walls = walls,
     };
-    Console console{game};
+    Console console{game, settings};
 };
 
 App::Modules::Modules(AppOptions appOptions) : options(std::move(appOptions)) {
@@ -169,7 +169,7 @@ void App::Modules::start() {
     musicManager.toggleMusicByChannel(MusicChannel::Menu);
     stepTimer.printTimeSinceLastPoll();
 
-    addScenes(game);
+    addScenes(game, transitions);
     gotoScene(engine.scenes(), SceneName::Splash, {Transition::Effect::Fade, 1ms});
     engine.onSystemEvent = [this](SystemEvent event) { onSystemEvent(event); };
     engine.onPoll = [this] { http.poll(); };
@@ -211,6 +211,10 @@ App::~App() {
 
 Game& App::game() {
     return modules_->game;
+}
+
+Settings& App::settings() {
+    return modules_->options.settings;
 }
 
 } // namespace duskhold

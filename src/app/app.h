@@ -16,6 +16,9 @@ public:
 
     Game& game();
 
+    /// The settings as the console changes them; the screens only read them.
+    Settings& settings();
+
 private:
     struct Modules;
     std::unique_ptr<Modules> modules_;

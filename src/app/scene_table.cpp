@@ -27,9 +27,11 @@ void addScene(Game& game, SceneName name) {
 
 } // namespace
 
-void addScenes(Game& game) {
+void addScenes(Game& game, Transitions& transitions) {
     addScene<SceneSplash>(game, SceneName::Splash);
-    addScene<ScenePlay>(game, SceneName::Play);
+    game.engine.scenes().add(std::string(nameOf(SceneName::Play)), [&game, &transitions](Handle<Group> view) {
+        return std::make_unique<ScenePlay>(game, view, transitions);
+    });
     addScene<SceneNewCharacter>(game, SceneName::NewCharacter);
     addScene<SceneIntro>(game, SceneName::Intro);
     addScene<SceneHome>(game, SceneName::Home);

@@ -3,8 +3,9 @@
 namespace duskhold {
 
 struct Game;
+struct Transitions;
 
 /// Makes every screen known to the engine under its name.
-void addScenes(Game& game);
+void addScenes(Game& game, Transitions& transitions);
 
 } // namespace duskhold

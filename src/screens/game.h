@@ -38,10 +38,11 @@ class Http;
 AssetReader assetReaderOf(const std::filesystem::path& assets);
 
 /// Every module of one running game, as the screens reach them. The App owns them, and they outlive every scene.
+/// The settings and the transitions are read here; the two tools that change them are handed them on their own.
 struct Game {
-    Settings& settings;
+    const Settings& settings;
     const std::filesystem::path& assets;
-    Transitions& transitions;
+    const Transitions& transitions;
     Random& random;
     Debugger& debugger;
     Engine& engine;

@@ -45,7 +45,8 @@ constexpr double roomForCornerButtons = 210;
 
 } // namespace
 
-ScenePlay::ScenePlay(Game& theGame, Handle<Group> theView) : Screen(theGame, std::move(theView), "Choose Character") {
+ScenePlay::ScenePlay(Game& theGame, Handle<Group> theView, Transitions& transitions)
+    : Screen(theGame, std::move(theView), "Choose Character"), transitions_(transitions) {
     addBackground(imagePath("image_background_darkcity.jpg"));
     for (int slot = 1; slot <= slotCount; ++slot)
         loadRow(slot);
@@ -56,8 +57,8 @@ ScenePlay::ScenePlay(Game& theGame, Handle<Group> theView) : Screen(theGame, std
 void ScenePlay::onShow() {
     game.musicManager.changeToChannel(MusicChannel::Menu);
     if (game.settings.isDebug) {
-        game.transitions.longTransition.time = 100ms;
-        game.transitions.shortTransition.time = 50ms;
+        transitions_.longTransition.time = 100ms;
+        transitions_.shortTransition.time = 50ms;
     }
     addCornerButtons(SceneName::Splash);
     showTroubleNotices();

@@ -11,7 +11,8 @@ namespace duskhold {
 /// The three save slots. Choosing one loads its survivor, or leads to the making of a new one.
 class ScenePlay : public Screen {
 public:
-    ScenePlay(Game& theGame, Handle<Group> theView);
+    /// In debug mode its show shortens the transitions for the rest of the run.
+    ScenePlay(Game& theGame, Handle<Group> theView, Transitions& transitions);
 
 private:
     void onShow() override;
@@ -31,6 +32,7 @@ private:
     void confirmDeletion(int slot);
     void deleteSaveSlot(int slot);
 
+    Transitions& transitions_;
     std::array<Owned<SlotRow>, slotCount> rows_;
     std::vector<std::string> troubleNotices_;
 };

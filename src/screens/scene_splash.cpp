@@ -121,10 +121,7 @@ void SceneSplash::addDebugButtons() {
     const auto column = [&](int quarter) {
         return Point{safe.x + quarter * safe.width / 4, safe.bottom() - safe.height / 14};
     };
-    const auto debugMode = [this] {
-        game.settings.isDebug = true;
-        gotoScene(SceneName::Play, Transitions{}.shortTransition);
-    };
+    const auto debugMode = [this] { gotoScene(SceneName::Play, Transitions{}.shortTransition); };
     const auto showAdNow = [this] { game.ads.adsShowNow(vorlane::AdKind::Auto); };
     constexpr double adWidth = 288;
 

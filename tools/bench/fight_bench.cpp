@@ -61,9 +61,9 @@ public:
         game().engine.scenes().gotoScene("scene_combat", {Transition::Effect::CrossFade, 100ms});
         // Debug mode is on only for the show, which builds the panel; it would also draw every blast.
         wait(frameTime);
-        game().settings.isDebug = true;
+        settings().isDebug = true;
         waitForScene("scene_combat");
-        game().settings.isDebug = false;
+        settings().isDebug = false;
 
         for (const char* button : {"DebugSimple", "DebugDog", "DebugSpitter", "DebugSoldier"})
             press(button);

@@ -12,6 +12,9 @@ public:
 
     Game& game() { return app_.game(); }
 
+    /// For a test or a benchmark that switches a mode on while the game runs.
+    Settings& settings() { return app_.settings(); }
+
     /// The sound files started since this was last asked.
     std::vector<std::string> heard();
 

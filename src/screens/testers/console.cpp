@@ -17,7 +17,8 @@ constexpr std::array openingSequence{up, up, down, down, up, down, up, down};
 
 } // namespace
 
-Console::Console(Game& game) : game_(game), adOverlay_(game.engine.overlay()->add<AdOverlay>(game)) {
+Console::Console(Game& game, Settings& settings)
+    : game_(game), settings_(settings), adOverlay_(game.engine.overlay()->add<AdOverlay>(game)) {
     adOverlay_->setLayer(overlayLayer::console);
 }
 
@@ -44,7 +45,7 @@ void Console::advanceOpener(Key key) {
 }
 
 void Console::showConsole() {
-    game_.settings.isDebug = game_.settings.isTesting = true;
+    settings_.isDebug = settings_.isTesting = true;
 
     const auto overlay = game_.engine.overlay();
     panel_ = overlay->add<ConsolePanel>();

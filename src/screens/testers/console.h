@@ -7,12 +7,14 @@
 namespace duskhold {
 
 struct Game;
+struct Settings;
 
 /// The hidden developer console: the log, a command line and the ad overlay, over every screen and dialog. A sequence
 /// of volume keys opens it, which also switches on debug and tester mode for the rest of the run.
 class Console {
 public:
-    explicit Console(Game& game);
+    /// It switches the modes on in `settings`.
+    Console(Game& game, Settings& settings);
 
     /// Feeds the opener. The key is never consumed.
     void onVolumeKey(const KeyEvent& event);
@@ -29,6 +31,7 @@ private:
     void advanceOpener(Key key);
 
     Game& game_;
+    Settings& settings_;
     Handle<AdOverlay> adOverlay_;
     Owned<ConsolePanel> panel_;
     Owned<TextField> commandTextBox_;

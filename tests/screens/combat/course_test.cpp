@@ -133,7 +133,7 @@ TEST_F(FightCourseTest, TheSandboxHasItsPanelOnlyInDebugModeAndNeverEndsByItself
     start(CombatStartType::Debug, 1);
     EXPECT_FALSE(driver->sees("DebugRandom"));
 
-    game().settings.isDebug = true;
+    driver->settings().isDebug = true;
     start(CombatStartType::Debug, 1);
     driver->press("DebugFast");
     EXPECT_TRUE(driver->sees("20 / 20"));

@@ -43,7 +43,7 @@ TEST_F(CityMapScreen, ShowsWhatIsFoundAndOpensOnItsRightEdgeToBeDragged) {
 TEST_F(CityMapScreen, ShowsItsHelpOnceAndNeverInDebugMode) {
     newSurvivor().helpscreens.citymap = false;
     for (const auto& [debug, shown] : {std::pair{true, false}, {false, true}, {false, false}}) {
-        game().settings.isDebug = debug;
+        driver->settings().isDebug = debug;
         enter("scene_home");
         enter("scene_exploremap");
         driver->wait(500ms);

@@ -127,7 +127,7 @@ TEST_F(HubTools, PresetsAskFirstAndShowInTheReports) {
 
 TEST_F(HubTools, TheSessionGeneratorNeedsDebugModeFromTheStart) {
     enterHub();
-    game().settings.isDebug = true;
+    driver->settings().isDebug = true;
     driver->press("BuildSession");
     expectError("session generator");
     EXPECT_FALSE(platform::fileExists(documents / "sessionVars.txt"));
