@@ -1,11 +1,13 @@
 // Measures the balance of the game's data by playing it. docs/content.md holds the table and says how to read it.
 
 #include "balance/table.h"
+#include "rules/session/session_json.h"
 #include "rules/tuning.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <fstream>
 #include <thread>
 
 namespace duskhold::player {
@@ -70,11 +72,26 @@ void leaveSaves(Brief brief, const fs::path& folder) {
     playThrough(brief);
 }
 
+// One save for every day of one game, and what each day was spent on, for the whole-game model of wandering.
+void leaveTrail(Brief brief, const fs::path& folder) {
+    brief.documents = folder / "documents";
+    if (!fs::create_directories(brief.documents))
+        throw std::runtime_error(brief.documents.string() + " is in the way");
+    std::ofstream days(folder / "days.tsv");
+    brief.onDusk = [&](const SessionRecord& session, std::string_view spentOn) {
+        const auto day = fmt::format("day_{:03}.json", static_cast<int>(session.daysPlayed));
+        fs::copy_file(brief.documents / slotFileName(brief.slot), folder / day, fs::copy_options::overwrite_existing);
+        days << day << '\t' << spentOn << '\n' << std::flush;
+    };
+    playThrough(brief);
+}
+
 int run(int argc, char** argv) {
     Brief brief{.assets = DUSKHOLD_ASSETS_DIR, .ending = barricadeEnding};
     std::size_t seeds = 20;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     fs::path saves;
+    fs::path trail;
     std::map<std::string, Style> styles;
     for (std::size_t style = 0; style < styleNames.size(); ++style)
         styles.emplace(styleNames[style], static_cast<Style>(style));
@@ -90,10 +107,14 @@ int run(int argc, char** argv) {
     const auto* diary = command.add_option("--diary", brief.seed, "Instead, one game day by day")->type_name("SEED");
     command.add_option("--saves", saves, "Instead, leave documents folders from the stages of one game")
         ->type_name("DIR");
+    command.add_option("--trail", trail, "Instead, leave a save of every day of one game")->type_name("DIR");
+    command.add_option("--seed", brief.seed, "The game of --saves or --trail");
     CLI11_PARSE(command, argc, argv);
 
     if (!saves.empty())
         leaveSaves(brief, saves);
+    else if (!trail.empty())
+        leaveTrail(brief, trail);
     else if (*diary)
         printDiary(brief);
     else
