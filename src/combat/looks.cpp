@@ -19,12 +19,13 @@ struct Takes {
     bool mirrors = true; ///< False for a picture with lettering, which would read backwards.
 };
 
+// As many takes of a kind as the most that one scripted fight shows of it at once.
 constexpr std::array takes{
-    Takes{"image_monster_simple.png", 3},
-    Takes{"image_monster_fast.png", 3},
-    Takes{"image_monster_dog.png", 3},
-    Takes{"image_monster_soldier.png", 3},
-    Takes{"image_monster_armored.png", 2, false},
+    Takes{"image_monster_simple.png", 4},  Takes{"image_monster_fast.png", 7},
+    Takes{"image_monster_fat.png", 4},     Takes{"image_monster_spitter.png", 3},
+    Takes{"image_monster_dog.png", 4},     Takes{"image_monster_armored.png", 2, false},
+    Takes{"image_monster_soldier.png", 4}, Takes{"image_monster_bear.png", 2},
+    Takes{"image_monster_tank.png", 2},    Takes{"image_monster_claw.png", 2},
 };
 
 Takes takesOfKind(std::string_view picture) {

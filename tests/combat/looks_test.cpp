@@ -4,6 +4,7 @@
 #include "rules/data/game_data.h"
 #include "support/folders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,24 +42,24 @@ protected:
 };
 
 TEST_F(Looks, NeighboursOfAKindNeverLookAlike) {
-    const Monster walker = kind("image_monster_simple.png"), bear = kind("image_monster_bear.png");
+    const Monster walker = kind("image_monster_simple.png"), wisp = kind("image_monster_wisp.png");
     for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
         random = Random(seed);
         fight.allMonsters.clear();
         fight.monsterGroups.clear();
         spawnMany(walker, 9);
-        spawnMany(bear, 1);
+        spawnMany(wisp, 1);
         spawnMany(walker, 3); // As the sandbox adds them, to a field that is already full.
-        spawnMany(bear, 1);
+        spawnMany(wisp, 1);
 
         const std::vector<Look> walkers = row(walker);
         ASSERT_EQ(walkers.size(), 12u);
         for (std::size_t n = 1; n < walkers.size(); ++n)
             EXPECT_NE(walkers[n - 1].take, walkers[n].take) << "seed " << seed << ", walkers " << n << " and " << n + 1;
-        const std::vector<Look> bears = row(bear);
-        EXPECT_NE(bears[0], bears[1]) << "seed " << seed;
-        EXPECT_EQ(bears[0].take, 1);
-        EXPECT_EQ(bears[1].take, 1);
+        const std::vector<Look> wisps = row(wisp);
+        EXPECT_NE(wisps[0], wisps[1]) << "seed " << seed;
+        EXPECT_EQ(wisps[0].take, 1);
+        EXPECT_EQ(wisps[1].take, 1);
     }
 }
 
@@ -99,23 +100,42 @@ TEST(TakeFile, IsTheNamedFileOrANumberedOneBesideIt) {
         {1, "image_monster_fast.png"}, {2, "image_monster_fast_2.png"}, {3, "image_monster_fast_3.png"}};
     for (const auto& [take, file] : cases)
         EXPECT_EQ(takeFile("image_monster_fast.png", take), file);
-    EXPECT_EQ(takesOf("image_monster_fast.png"), 3);
-    EXPECT_EQ(takesOf("image_monster_tank.png"), 1);
+    EXPECT_EQ(takesOf("image_monster_fast.png"), 7);
+    EXPECT_EQ(takesOf("image_monster_wisp.png"), 1);
 }
 
-TEST(TakeFile, EveryTakeOfTheCatalogueIsShipped) {
+GameData shippedData() {
     const auto read = [](std::string_view path) -> std::optional<std::string> {
         std::ifstream file(shippedAssets() / path);
         std::ostringstream text;
         text << file.rdbuf();
         return file ? std::optional(text.str()) : std::nullopt;
     };
-    const GameData data = loadGameData(read);
+    return loadGameData(read);
+}
+
+TEST(TakeFile, EveryTakeOfTheCatalogueIsShipped) {
+    const GameData data = shippedData();
     ASSERT_FALSE(data.monsters.empty());
     for (const Monster& monster : data.monsters)
         for (int take = 1; take <= takesOf(monster.ImagePath); ++take)
             EXPECT_TRUE(std::filesystem::exists(shippedAssets() / "images" / takeFile(monster.ImagePath, take)))
                 << takeFile(monster.ImagePath, take);
+}
+
+TEST(TakeFile, NoScriptedFightShowsOneTakeTwice) {
+    const GameData data = shippedData();
+    ASSERT_FALSE(data.combatTemplates.empty());
+    for (const CombatTemplate& fight : data.combatTemplates) {
+        std::map<std::string_view, int> shown;
+        for (const TemplateMonster& spawn : fight.CombatTemplateHasMonster)
+            if (const auto monster = std::ranges::find(data.monsters, spawn.MonsterID, &Monster::MonsterID);
+                monster != data.monsters.end())
+                ++shown[monster->ImagePath];
+        for (const auto& [picture, count] : shown)
+            EXPECT_GE(takesOf(picture), count)
+                << "fight " << fight.TrackingID << " shows " << count << " of " << picture;
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 """The Armored Zombie: a riot policeman behind his shield, one eye burning through the smashed visor.
 
-His shield and chest are lettered, so the fight never shows him mirrored; a second unit in black gear, a little
-broader and leaning, stands beside him instead.
+His shield and chest are lettered, so the fight never shows him mirrored; a second unit in black gear, broader and
+leaning, stands beside him instead, his shield raised high and his baton swung across his body.
 """
 
 from typing import NamedTuple
@@ -21,11 +21,13 @@ class Gear(NamedTuple):
     width: float
     lean: float  # degrees, clockwise about the feet
     tilt: float  # of the head, in degrees
+    swing: float  # the baton arm's turn about its shoulder, in degrees: across the body is less than 0
+    guard: tuple[float, float, float]  # the shield's rise, turn and reach out from the body
 
 
 TAKES = (
-    Gear(Stuff("4a5a70"), Stuff("66788a", wear=0.6, gloss=0.9), "UNIT 9", 1, 0, -7),
-    Gear(Stuff("2c2e34"), Stuff("454b54", wear=0.6, gloss=0.9), "UNIT 4", 1.02, 1, 5),
+    Gear(Stuff("4a5a70"), Stuff("66788a", wear=0.6, gloss=0.9), "UNIT 9", 1, 0, -7, 0, (0, 0, 0)),
+    Gear(Stuff("2c2e34"), Stuff("454b54", wear=0.6, gloss=0.9), "UNIT 4", 1.06, 4, 5, -26, (84, -6, -16)),
 )
 
 
@@ -63,6 +65,17 @@ def cuirass(f, g):
 
 def baton_arm(f, g):
     CLOTH, PLATE = g.cloth, g.plate
+    with f.at(138, 178, g.swing), f.at(-138, -178):
+        baton(f, g)
+    with f.at(224):
+        for _ in f.both_sides():
+            f.part(PLATE, "84,196! 128,178! 138,222! 104,240!", cast=4)
+            f.part(PLATE, "56,142! 96,136 124,160 132,196! 102,206 76,202!", line=1.8)
+            f.inlay(oval(78, 156, 3), "b8c0c0")
+
+
+def baton(f, g):
+    CLOTH, PLATE = g.cloth, g.plate
     limbs.sleeve(f, CLOTH, "138,178 78,268 72,366", 29, -1)
     with f.along((78, 268), (72, 366), 24, -1):
         f.part(PLATE, "-8,10 0,-14! 10,6 8,84! -7,84!")
@@ -71,15 +84,11 @@ def baton_arm(f, g):
     gore.blood(f, oval(30, 546, 22, 44))
     with f.at(72, 366, 6, 1.3, -1):
         limbs.fist(f, LEATHER, SKIN)
-    with f.at(224):
-        for _ in f.both_sides():
-            f.part(PLATE, "84,196! 128,178! 138,222! 104,240!", cast=4)
-            f.part(PLATE, "56,142! 96,136 124,160 132,196! 102,206 76,202!", line=1.8)
-            f.inlay(oval(78, 156, 3), "b8c0c0")
 
 
-def shield(f):
-    with f.at(346, 392, 4):
+def shield(f, g):
+    rise, turn, reach = g.guard
+    with f.at(346 + reach, 392 - rise, 4 + turn):
         f.part(Stuff("8c9ca4", gloss=0.6, puff=0.5), slab(-84, -186, 168, 384, 20), line=2.2, cast=12)
         f.pen("-74,-160 -74,176 | 74,-160 74,176 | -62,188 62,188 | -62,-176 62,-176", 1)
         f.inlay(slab(-56, -154, 112, 44, 8), "1c343c", 2)
@@ -126,6 +135,6 @@ def armored(f, g: Gear):
         legs(f, g)
         cuirass(f, g)
         baton_arm(f, g)
-        shield(f)
+        shield(f, g)
         with f.at(220, 88, g.tilt, 1.08):
             head(f, g)

@@ -1,12 +1,42 @@
-"""The Bear Zombie: a brown bear reared up and roaring, half its face gone to the bone."""
+"""The Bear Zombie: a brown bear reared up and roaring, half its face gone to the bone.
+
+The zoo's pair got out together: the brown bear with its paws spread, and a darker, heavier one that leans into a
+swipe with its near paw thrown up and the far one down at its side.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, trim
 from ..rig.figure import Stuff
 from ..rig.paths import oval, ribbon, shaggy, symmetric
 from .sprite import monster
 
-FUR, MUZZLE = Stuff("7a5c46", wear=1), Stuff("b8986c", wear=0.5)
-SHEEN = "d0a874"
+
+class Coat(NamedTuple):
+    fur: Stuff
+    muzzle: Stuff
+    sheen: str  # the light on the fur
+    width: float
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+    near: float  # the near foreleg's turn about its shoulder, in degrees
+    far: float  # the far foreleg's
+
+
+BROWN = Coat(Stuff("7a5c46", wear=1), Stuff("b8986c", wear=0.5), "d0a874", 1, 0, 7, 0, 0)
+TAKES = (
+    BROWN,
+    BROWN._replace(
+        fur=Stuff("4c3c34", wear=1),
+        muzzle=Stuff("9a8062", wear=0.5),
+        sheen="a08a70",
+        width=1.14,
+        lean=8,
+        tilt=-8,
+        near=56,
+        far=30,
+    ),
+)
 
 
 def claws(f, length):
@@ -16,7 +46,8 @@ def claws(f, length):
         gore.blood(f, oval(x, y + length, 14, length * 0.4), spatter=2)
 
 
-def body(f):
+def body(f, c):
+    FUR, SHEEN = c.fur, c.sheen
     fur = f.random("body")
     with f.at(227):
         for _ in f.both_sides():
@@ -41,14 +72,25 @@ def body(f):
         f.part(Stuff("e0602c"), f"{x + 16},{y + 2}! {x - 4},{y - 11}! {x},{y}! {x - 8},{y + 8}!", line=1)
 
 
-def forelegs(f):
+def forelegs(f, c):
+    FUR, SHEEN = c.fur, c.sheen
     fur = f.random("forelegs")
+    with f.at(330, 200, c.far), f.at(-330, -200):
+        far_foreleg(f, FUR, SHEEN, fur)
+    with f.at(140, 180, c.near), f.at(-140, -180):
+        near_foreleg(f, FUR, SHEEN, fur)
+
+
+def far_foreleg(f, FUR, SHEEN, fur):
     f.part(FUR, shaggy("304,180 366,186 416,250 434,330 420,400 346,404 346,330 306,270", fur, 17), weld=(310, 210, 60))
     trim.pelt(f, "310,190 430,380", (290, 130), 50, 26, SHEEN)
     with f.at(384, 420, 4, 1.15):
         f.part(FUR, shaggy(oval(0, -26, 44, 36), fur, 9), weld=(0, -62, 46))
         f.pen("-26,0 -22,-20 | -9,8 -8,-18 | 9,8 8,-18 | 26,0 22,-20", 1, fold=3)
         claws(f, 56)
+
+
+def near_foreleg(f, FUR, SHEEN, fur):
     f.part(FUR, shaggy("150,160 160,250 116,310 54,316 22,264 50,200 96,166", fur, 17), weld=(156, 200, 60))
     trim.pelt(f, "24,160 150,310", (170, 120), 44, 24, SHEEN)
     with f.at(84, 258, -12, 1.38):
@@ -58,7 +100,8 @@ def forelegs(f):
         claws(f, 60)
 
 
-def head(f):
+def head(f, c):
+    FUR, MUZZLE, SHEEN = c.fur, c.muzzle, c.sheen
     fur = f.random("head")
     for _ in f.both_sides():
         f.part(FUR, shaggy(oval(58, -58, 19, 21), fur, 7, (1, -1)))
@@ -97,9 +140,10 @@ def head(f):
     f.black([oval(-9, 15, 5, 4), oval(9, 15, 5, 4)])
 
 
-@monster("bear", headroom=140, fill=0.78)
-def bear(f):
-    body(f)
-    forelegs(f)
-    with f.at(238, 118, 7, 1.15):
-        head(f)
+@monster("bear", headroom=140, fill=0.78, takes=TAKES)
+def bear(f, c: Coat):
+    with f.reshaped((227, 700), c.width, c.lean):
+        body(f, c)
+        forelegs(f, c)
+        with f.at(238, 118, c.tilt, 1.15):
+            head(f, c)

@@ -1,15 +1,50 @@
-"""The Claw Zombie: flayed, eyeless and stooping, its fingers grown into scythes of bone."""
+"""The Claw Zombie: flayed, eyeless and stooping, its fingers grown into scythes of bone.
+
+The laboratory made two: the first with its scythes spread, and a narrower one, paler where the hide has grown back,
+that stoops further and holds its scythes crossed before it.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import joined, oval, ragged, ribbon, symmetric
 from .sprite import monster
 
-MUSCLE, HIDE, RAGS = Stuff("b0685c", gloss=0.5), Stuff("c8c0b4", gloss=0.3), Stuff("585c60")
-RESTRAINT, RIB = Stuff("6c5038"), Stuff("b4a890", wear=1, gloss=0.3)
+RAGS, RESTRAINT, RIB = Stuff("585c60"), Stuff("6c5038"), Stuff("b4a890", wear=1, gloss=0.3)
 
 
-def legs(f):
+class Specimen(NamedTuple):
+    muscle: Stuff
+    hide: Stuff
+    width: float
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+    arms: tuple  # each arm's shoulder, elbow and wrist, side and the turn of the wrist
+
+
+TAKES = (
+    Specimen(
+        Stuff("b0685c", gloss=0.5),
+        Stuff("c8c0b4", gloss=0.3),
+        1,
+        0,
+        14,
+        (("308,140 410,96 392,256", 1, 4), ("146,140 42,122 68,284", -1, -2)),
+    ),
+    Specimen(
+        Stuff("945a58", gloss=0.5),
+        Stuff("d8d4c4", gloss=0.3),
+        0.9,
+        7,
+        28,
+        (("308,140 372,240 286,292", 1, 36), ("146,140 104,250 180,300", -1, -40)),
+    ),
+)
+
+
+def legs(f, s):
+    MUSCLE, HIDE = s.muscle, s.hide
     for joints, side, x in ("252,404 318,512 296,668", 1, 296), ("202,404 140,516 164,668", -1, 164):
         limbs.bare_leg(f, MUSCLE, joints, 27, side)
         f.paint(oval(x + side * 8, 600, 30, 80), HIDE.colour, spatter=7)
@@ -20,7 +55,8 @@ def legs(f):
     f.pen("196,390 190,430 | 226,396 230,456 | 256,388 266,434", 1, fold=4)
 
 
-def trunk(f):
+def trunk(f, s):
+    MUSCLE, HIDE = s.muscle, s.hide
     for x, y, reach in (-46, 112, 44), (46, 112, 48), (-22, 94, 56), (22, 94, 62):
         gore.spur(f, f"{227 + x},{y} {227 + x * 1.2},{y - reach * .6} {227 + x * 1.6},{y - reach}", 8)
     with f.at(227):
@@ -52,12 +88,11 @@ def trunk(f):
         gore.blood(f, oval(0, 230, 16, 50))
 
 
-def arms(f):
-    for joints, side, wrist in (
-        ("308,140 410,96 392,256", 1, (392, 256, 4)),
-        ("146,140 42,122 68,284", -1, (68, 284, -2)),
-    ):
-        elbow = [int(number) for number in joints.split()[1].split(",")]
+def arms(f, s):
+    MUSCLE, HIDE = s.muscle, s.hide
+    for joints, side, turn in s.arms:
+        elbow, wrist = ([int(number) for number in joint.split(",")] for joint in joints.split()[1:])
+        wrist = (*wrist, turn)
         with f.at(*elbow, side=side):
             gore.spur(f, "0,0 16,-30 18,-76", 11)
         limbs.bare_arm(f, MUSCLE, joints, 21, side, 1.05)
@@ -75,7 +110,8 @@ def arms(f):
             trim.buckle(f, 2, -13, 12, 14)
 
 
-def head(f):
+def head(f, s):
+    HIDE = s.hide
     f.part(HIDE, symmetric("0,-62 24,-54 36,-26 38,6 31,36 17,66 0,82!"), line=2, cast=14)
     f.light(oval(-8, -26, 24, 28))
     for _ in f.both_sides():
@@ -90,10 +126,11 @@ def head(f):
     gore.teeth(f, "27,28 15,53 0,64 -15,53 -27,28", "9 12 17 14 20 15 20 14 17 12 9", 2.2, 0.05, gore.TOOTH)
 
 
-@monster("claw")
-def claw(f):
-    legs(f)
-    trunk(f)
-    arms(f)
-    with f.at(224, 150, 14, 1.15):
-        head(f)
+@monster("claw", takes=TAKES)
+def claw(f, s: Specimen):
+    with f.reshaped((227, 690), s.width, s.lean):
+        legs(f, s)
+        trunk(f, s)
+        arms(f, s)
+        with f.at(224, 150, s.tilt, 1.15):
+            head(f, s)

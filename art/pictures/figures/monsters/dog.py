@@ -1,6 +1,7 @@
 """The Dog Zombie: a shepherd dog stalking head down, ribs bare, a broken chain on its collar.
 
-Dogs run in packs: the shepherd, a black dog with a blue collar and its head held higher, and a long grey one.
+Dogs run in packs: the shepherd, a lean, tall black dog with a blue collar and its head held high, a small grey
+one, and a heavy brown one with its head hung lowest of all.
 A dog stands about half as tall as a man, so the drawing fills only the lower part of its sheet.
 """
 
@@ -23,6 +24,7 @@ class Coat(NamedTuple):
     grizzle: str  # the light on the dark fur
     collar: str
     width: float
+    size: float  # as a share of the shepherd's
     tilt: float  # of the head, in degrees
 
 
@@ -34,6 +36,7 @@ SHEPHERD = Coat(
     grizzle="a8a49a",
     collar="a03828",
     width=1,
+    size=1,
     tilt=7,
 )
 TAKES = (
@@ -45,8 +48,9 @@ TAKES = (
         sheen="9a8a76",
         grizzle="6c6660",
         collar="30648c",
-        width=0.94,
-        tilt=-6,
+        width=0.84,
+        size=1.06,
+        tilt=-14,
     ),
     SHEPHERD._replace(
         tan=Stuff("a4a29a", wear=0.8),
@@ -55,8 +59,20 @@ TAKES = (
         sheen="e4e2da",
         grizzle="b8bcc0",
         collar="b08c30",
-        width=1.08,
+        width=1.1,
+        size=0.84,
         tilt=14,
+    ),
+    SHEPHERD._replace(
+        tan=Stuff("8a5a3a", wear=0.8),
+        saddle=Stuff("4a3428"),
+        muzzle=Stuff("5c4434", wear=0.4),
+        sheen="c09068",
+        grizzle="8c7464",
+        collar="4c7a3c",
+        width=1.2,
+        size=1,
+        tilt=28,
     ),
 )
 
@@ -163,7 +179,7 @@ def head(f, c):
 
 @monster("dog", takes=TAKES)
 def dog(f, c: Coat):
-    with f.reshaped((246, 716), c.width, scale=SIZE):
+    with f.reshaped((246, 716), c.width, scale=SIZE * c.size):
         hindquarters(f, c)
         barrel(f, c)
         forequarters(f, c)

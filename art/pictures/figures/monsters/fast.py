@@ -1,7 +1,8 @@
 """The Fast Zombie: a runner who never stopped, screaming, her hair streaming behind her.
 
-The race had a field: the one in red, a fair-haired one in teal bent lower into her run, and one in a grey top with
-her hair cut short, more upright and heavier.
+The race had a field: the one in red, a fair-haired one in teal bent lower into her run, one in a grey top with her
+hair cut short, more upright and heavier, and four more from further back, each running her own way: arms flung
+wide, arms tucked in, one arm thrown up, and both up as if she were still crossing the line.
 """
 
 from typing import NamedTuple
@@ -24,6 +25,8 @@ class Runner(NamedTuple):
     width: float
     lean: float  # degrees, clockwise about the feet
     tilt: float  # of the head, in degrees
+    swing: tuple[float, float] = (0, 0)  # each arm's turn about its shoulder, far and near; up and out is away from 0
+    kick: float = 0  # the raised leg's turn about its hip, in degrees
 
 
 RED = Runner(
@@ -66,16 +69,75 @@ TAKES = (
         lean=1.5,
         tilt=-22,
     ),
+    RED._replace(
+        skin=Stuff("bcc0b0"),
+        jacket=Stuff("4c6c3c"),
+        shorts=Stuff("2c2c30"),
+        shoe=Stuff("c8c4b8"),
+        hair=Stuff("a88858", wear=0),
+        stripe="e0d8b0",
+        number="88",
+        width=1.06,
+        lean=4,
+        tilt=-6,
+        swing=(-10, 14),
+        kick=18,
+    ),
+    RED._replace(
+        skin=Stuff("c4bcb0"),
+        jacket=Stuff("c8a02c"),
+        shorts=Stuff("2a2c34"),
+        shoe=Stuff("2c2c30"),
+        hair=Stuff("3c2c24", wear=0),
+        stripe="2a2c34",
+        number="8",
+        streaming=False,
+        width=0.9,
+        lean=-4,
+        tilt=-18,
+        swing=(30, -35),
+        kick=-14,
+    ),
+    RED._replace(
+        skin=Stuff("b8c2bc"),
+        jacket=Stuff("5c3c6c"),
+        shorts=Stuff("4a4a50"),
+        shoe=Stuff("d0c8d0"),
+        hair=Stuff("8a3424", wear=0),
+        stripe="d8c8e0",
+        number="808",
+        width=1,
+        lean=7,
+        tilt=0,
+        swing=(0, 16),
+        kick=8,
+    ),
+    RED._replace(
+        skin=Stuff("c8c8c0"),
+        jacket=Stuff("b8b8b0"),
+        shorts=Stuff("24343c"),
+        shoe=Stuff("c8402c"),
+        hair=Stuff("d0b890", wear=0),
+        stripe="c8402c",
+        number="0",
+        streaming=False,
+        width=0.96,
+        lean=-6,
+        tilt=-28,
+        swing=(-125, 125),
+        kick=26,
+    ),
 )
 
 
 def legs(f, r):
     SKIN, SHORTS, SHOE, STRIPE = r.skin, r.shorts, r.shoe, r.stripe
     kicked, striding = "246,392 290,508 352,566", "196,392 138,512 176,668"
-    limbs.bare_leg(f, SKIN, kicked, 30, 1)
-    with f.at(352, 566, -28, 0.92):
-        limbs.boot(f, SHOE, 6)
-    limbs.trouser_leg(f, SHORTS, kicked, 33, 1, 48, torn=True)
+    with f.at(246, 392, r.kick), f.at(-246, -392):
+        limbs.bare_leg(f, SKIN, kicked, 30, 1)
+        with f.at(352, 566, -28, 0.92):
+            limbs.boot(f, SHOE, 6)
+        limbs.trouser_leg(f, SHORTS, kicked, 33, 1, 48, torn=True)
     limbs.bare_leg(f, SKIN, striding, 33, -1)
     gore.wound(f, 138, 516, 12, 14)
     gore.drips(f, "132,528 152,530", 4, 80)
@@ -103,17 +165,23 @@ def body(f, r):
 
 
 def arms(f, r):
-    SKIN, JACKET, STRIPE = r.skin, r.jacket, r.stripe
-    for joints, side, wrist in (
-        ("262,200 336,232 356,310", 1, (356, 310, 4, 1.05)),
-        ("150,210 82,236 62,312", -1, (62, 312, 6, 1.45)),
+    for joints, side, wrist, swing in (
+        ("262,200 336,232 356,310", 1, (356, 310, 4, 1.05), r.swing[0]),
+        ("150,210 82,236 62,312", -1, (62, 312, 6, 1.45), r.swing[1]),
     ):
-        limbs.bare_arm(f, SKIN, joints, 17, side)
-        gore.blood(f, oval(wrist[0], wrist[1], 20, 26), 0.6)
-        with f.at(*wrist):
-            limbs.clawing_hand(f, SKIN, spread=1, curl=9)
-        limbs.sleeve(f, JACKET, joints, 22, side, 128, torn=True)
-        f.paint(ribbon("262,186 304,200 346,224" if side > 0 else "146,194 106,206 72,226", 2.5, 2.5), STRIPE, 0.9)
+        shoulder = [float(number) for number in joints.split()[0].split(",")]
+        with f.at(*shoulder, swing), f.at(-shoulder[0], -shoulder[1]):
+            arm(f, r, joints, side, wrist)
+
+
+def arm(f, r, joints, side, wrist):
+    SKIN, JACKET, STRIPE = r.skin, r.jacket, r.stripe
+    limbs.bare_arm(f, SKIN, joints, 17, side)
+    gore.blood(f, oval(wrist[0], wrist[1], 20, 26), 0.6)
+    with f.at(*wrist):
+        limbs.clawing_hand(f, SKIN, spread=1, curl=9)
+    limbs.sleeve(f, JACKET, joints, 22, side, 128, torn=True)
+    f.paint(ribbon("262,186 304,200 346,224" if side > 0 else "146,194 106,206 72,226", 2.5, 2.5), STRIPE, 0.9)
 
 
 def head(f, r):

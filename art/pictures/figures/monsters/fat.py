@@ -1,16 +1,89 @@
-"""The Fat Zombie: a drowned cook, hung with weed, still in his apron and still holding his cleaver."""
+"""The Fat Zombie: a drowned cook, hung with weed, still in his apron and still holding his cleaver.
+
+A kitchen's whole crew went into the water together, so they come in fours: the cook with his cleaver hanging, the
+broad grill man with it raised to his shoulder, the baker reaching with both hands and nothing in them, and a narrow,
+stooping porter who drags his cleaver low and holds the other hand up to his face.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import joined, oval, ragged, ribbon, symmetric
 from .sprite import monster
 
-SKIN, APRON, TROUSERS = Stuff("d2c49e", gloss=0.25), Stuff("c9d2d0", puff=0.75), Stuff("5c5a54")
 BOOT, GUT, BRUISE = Stuff("4e5c54", gloss=0.6), Stuff("b8645c", gloss=1), "7c6880"
 WEED = Stuff("4c6c40", gloss=0.5)
 
 
-def body(f):
+class Cook(NamedTuple):
+    skin: Stuff
+    apron: Stuff
+    trousers: Stuff
+    width: float  # the build, as a share of the cook's
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+    near: str  # the near arm's shoulder, elbow and wrist
+    cleaver: float | None  # its turn in that hand, in degrees; None holds nothing
+    far: str  # the far arm's joints
+    grip: float  # the turn of the far hand
+
+
+COOK = Cook(
+    skin=Stuff("d2c49e", gloss=0.25),
+    apron=Stuff("c9d2d0", puff=0.75),
+    trousers=Stuff("5c5a54"),
+    width=1,
+    lean=0,
+    tilt=-6,
+    near="152,184 84,286 68,384",
+    cleaver=8,
+    far="392,184 462,286 478,388",
+    grip=0,
+)
+TAKES = (
+    COOK,
+    COOK._replace(
+        skin=Stuff("c4b8a4", gloss=0.25),
+        apron=Stuff("b8a47c", puff=0.75),
+        trousers=Stuff("3c4048"),
+        width=1.15,
+        lean=2,
+        tilt=9,
+        near="152,184 64,300 118,226",
+        cleaver=150,
+        far="392,184 470,280 486,380",
+        grip=10,
+    ),
+    COOK._replace(
+        skin=Stuff("bcc4a0", gloss=0.25),
+        apron=Stuff("d8ccb4", puff=0.75),
+        trousers=Stuff("6a5a48"),
+        width=1,
+        lean=-7,
+        tilt=14,
+        near="152,184 100,262 90,236",
+        cleaver=None,
+        far="392,184 468,252 500,220",
+        grip=-30,
+    ),
+    COOK._replace(
+        skin=Stuff("d0b8a8", gloss=0.25),
+        apron=Stuff("9cb0b4", puff=0.75),
+        trousers=Stuff("4c4a40"),
+        width=0.8,
+        lean=9,
+        tilt=22,
+        near="152,184 110,300 150,420",
+        cleaver=-24,
+        far="392,184 430,250 330,180",
+        grip=150,
+    ),
+)
+
+
+def body(f, c):
+    SKIN, TROUSERS = c.skin, c.trousers
     for joints, side, x in ("338,490 356,590 358,664", 1, 358), ("206,490 186,590 184,664", -1, 184):
         with f.at(x, 654, 0, 1.42, side):
             limbs.boot(f, BOOT, 20)
@@ -26,7 +99,8 @@ def body(f):
     gore.stitches(f, "340,180 366,214 364,256", 5)
 
 
-def apron(f):
+def apron(f, c):
+    APRON = c.apron
     trim.strap(f, APRON, "220,120 206,180 206,244", 6)
     trim.strap(f, APRON, "96,376 130,384 170,376", 5)
     hem = ragged("384,560 270,596 150,572", f.random("hem"), 9, 30)
@@ -56,26 +130,39 @@ def apron(f):
         gore.blood(f, oval(366, 396, 18, 22), 0.6)
 
 
-def arms(f):
-    limbs.bare_arm(f, SKIN, "392,184 462,286 478,388", 46, 1, 0.86)
-    f.paint(oval(470, 330, 26, 40), BRUISE, 0.5, spatter=6)
-    with f.at(478, 388, 0, 1.55):
+def joint(joints, number):
+    return tuple(map(float, joints.split()[number].split(",")))
+
+
+def arms(f, c):
+    SKIN = c.skin
+    limbs.bare_arm(f, SKIN, c.far, 46, 1, 0.86)
+    (elbow_x, elbow_y), (wrist_x, wrist_y) = joint(c.far, 1), joint(c.far, 2)
+    f.paint(oval((elbow_x + wrist_x) / 2, (elbow_y + wrist_y) / 2, 26, 40), BRUISE, 0.5, spatter=6)
+    with f.at(wrist_x, wrist_y, c.grip, 1.55):
         limbs.clawing_hand(f, SKIN, spread=0.4, curl=6, thick=1.35)
     for x, y, radius in (424, 196, 10), (440, 220, 7), (416, 222, 5), (400, 170, 6):
         gore.boil(f, x, y, radius)
-    limbs.bare_arm(f, SKIN, "152,184 84,286 68,384", 46, -1, 0.86)
+    limbs.bare_arm(f, SKIN, c.near, 46, -1, 0.86)
     gore.wound(f, 110, 226, 14, 20)
-    with f.at(66, 420, 8):
-        f.part(Stuff("6a4a34"), ribbon("22,-30 20,10 20,60", 8, 8))
-        f.part(Stuff("aab6ba", gloss=1, puff=0.3), "28,44! 30,186! -34,192! -40,120 -34,44!")
-        f.paint("-26,44! -31,120 -26,192! -44,192! -44,44!", "eef4f0")
-        f.black([oval(16, 170, 5), "-42,100! -28,108! -42,114!"])
-        gore.blood(f, "-44,120 -4,140 0,196 -44,200", spatter=4)
-    with f.at(68, 380, -6, 1.85, -1):
-        limbs.fist(f, SKIN)
+    wrist_x, wrist_y = joint(c.near, 2)
+    if c.cleaver is None:
+        with f.at(wrist_x, wrist_y, 35, 1.5, -1):
+            limbs.clawing_hand(f, SKIN, spread=0.7, curl=8, thick=1.3)
+        return
+    with f.at(wrist_x, wrist_y, c.cleaver):
+        with f.at(-2, 36):
+            f.part(Stuff("6a4a34"), ribbon("22,-30 20,10 20,60", 8, 8))
+            f.part(Stuff("aab6ba", gloss=1, puff=0.3), "28,44! 30,186! -34,192! -40,120 -34,44!")
+            f.paint("-26,44! -31,120 -26,192! -44,192! -44,44!", "eef4f0")
+            f.black([oval(16, 170, 5), "-42,100! -28,108! -42,114!"])
+            gore.blood(f, "-44,120 -4,140 0,196 -44,200", spatter=4)
+        with f.at(0, -4, -14, 1.85, -1):
+            limbs.fist(f, SKIN)
 
 
-def head(f):
+def head(f, c):
+    SKIN, APRON = c.skin, c.apron
     f.part(SKIN, symmetric("0,0 48,10 62,44 52,76 0,96"), cast=10)
     f.pen("-46,58 -24,78 0,82 26,77 48,56", 1.2, fold=4)
     f.part(SKIN, oval(-37, -4, 6, 10), oval(37, -4, 6, 10))
@@ -98,12 +185,13 @@ def head(f):
         f.pen("0,-25 3,-16 1,-7", 0.8, fold=2)
 
 
-@monster("fat", stretch=1.2)
-def fat(f):
-    body(f)
-    apron(f)
-    arms(f)
-    weed = "196,116 160,150 150,230 | 170,130 128,170 118,250 | 344,118 378,160 384,250 | 330,114 346,170 340,214"
-    trim.locks(f, WEED, weed, 5)
-    with f.at(270, 96, -6, 1.2):
-        head(f)
+@monster("fat", stretch=1.2, takes=TAKES)
+def fat(f, c: Cook):
+    with f.reshaped((272, 690), c.width, c.lean):
+        body(f, c)
+        apron(f, c)
+        arms(f, c)
+        weed = "196,116 160,150 150,230 | 170,130 128,170 118,250 | 344,118 378,160 384,250 | 330,114 346,170 340,214"
+        trim.locks(f, WEED, weed, 5)
+        with f.at(270, 96, c.tilt, 1.2):
+            head(f, c)

@@ -1,7 +1,8 @@
 """The Simple Zombie: an office worker with a dropped jaw and one eye, dragging a foot.
 
-Offices emptied into the street together, so there are three of them: the clerk, a heavy man in a blue shirt whose
-head hangs the other way, and a thin bald one who has lost his tie and leans into his step.
+Offices emptied into the street together, so there are four of them: the clerk, a heavy man in a blue shirt whose
+head hangs the other way, a thin bald one who has lost his tie and leans into his step, and a grey-haired one in a
+brown shirt who leans back, his head thrown up and one hand clutched to his chest.
 """
 
 from typing import NamedTuple
@@ -25,6 +26,7 @@ class Worker(NamedTuple):
     tilt: float  # of the head, in degrees
     arm: str  # the far arm's shoulder, elbow and wrist
     hand: float  # the turn of its hand, in degrees
+    reach: float = 0  # the near arm's turn about its shoulder: less than 0 lowers it
 
 
 HANGING, SWINGING = "288,184 322,292 324,398", "288,184 318,282 352,366"
@@ -48,8 +50,8 @@ TAKES = (
         trousers=Stuff("5c4a3a"),
         tie=Stuff("3e5c46", puff=0.6),
         hair=Stuff("8c8a84"),
-        width=1.04,
-        lean=1.5,
+        width=1.12,
+        lean=-3,
         tilt=-9,
         arm=SWINGING,
         hand=-22,
@@ -63,6 +65,19 @@ TAKES = (
         width=0.92,
         lean=5,
         tilt=26,
+    ),
+    CLERK._replace(
+        skin=Stuff("b0b49c"),
+        shirt=Stuff("7c6c54"),
+        trousers=Stuff("2c3038"),
+        tie=None,
+        hair=Stuff("b0a898"),
+        width=0.98,
+        lean=-6,
+        tilt=-24,
+        arm=SWINGING,
+        hand=-30,
+        reach=-62,
     ),
 )
 
@@ -121,6 +136,12 @@ def arms(f, w):
     with f.at(wrist_x, wrist_y, w.hand, 1.1):
         limbs.clawing_hand(f, SKIN, spread=0.35)
     limbs.sleeve(f, SHIRT, hanging, 25, 1, 76, torn=True)
+    with f.at(152, 152, w.reach), f.at(-152, -152):
+        reaching_arm(f, w, reaching)
+
+
+def reaching_arm(f, w, reaching):
+    SKIN, SHIRT = w.skin, w.shirt
     limbs.sleeve(f, SHIRT, reaching, 26, -1, 130)
     gore.blood(f, oval(110, 226, 16, 20), 0.6)
     f.part(SKIN, "108,240 92,252 70,232 48,200 66,186 90,208")

@@ -23,6 +23,7 @@ class Uniform(NamedTuple):
     width: float
     lean: float  # degrees, clockwise about the feet
     tilt: float  # of the head, in degrees
+    aim: float  # the arms and rifle turned about the chest, in degrees: up is less than 0
 
 
 WOODLAND = Uniform(
@@ -33,6 +34,7 @@ WOODLAND = Uniform(
     width=1,
     lean=0,
     tilt=9,
+    aim=0,
 )
 TAKES = (
     WOODLAND,
@@ -41,18 +43,30 @@ TAKES = (
         webbing=Stuff("6c5c40", puff=0.7),
         blots=("8a6c46", "d0c096"),
         band="5a4a34",
-        width=1.07,
-        lean=-2.5,
+        width=1.1,
+        lean=-3,
         tilt=18,
+        aim=-16,
     ),
     WOODLAND._replace(
         drab=Stuff("6c7278"),
         webbing=Stuff("3e4042", puff=0.7),
         blots=("3a3e44", "9a9ea2"),
         band="22242a",
-        width=0.94,
-        lean=2.5,
+        width=0.9,
+        lean=4,
         tilt=-4,
+        aim=16,
+    ),
+    WOODLAND._replace(
+        drab=Stuff("5c6448"),
+        webbing=Stuff("4a4632", puff=0.7),
+        blots=("3c4430", "7a7456"),
+        band="2c2c24",
+        width=1.02,
+        lean=-6,
+        tilt=2,
+        aim=-34,
     ),
 )
 
@@ -159,6 +173,7 @@ def soldier(f, u: Uniform):
     with f.reshaped((240, 700), u.width, u.lean):
         legs(f, u)
         trunk(f, u)
-        arms(f, u)
+        with f.at(218, 190, u.aim), f.at(-218, -190):
+            arms(f, u)
         with f.at(212, 92, u.tilt, 1.05):
             head(f, u)

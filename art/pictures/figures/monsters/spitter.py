@@ -1,15 +1,68 @@
-"""The Spitter: a wasted hospital patient whose throat has swollen into a glowing sac of bile."""
+"""The Spitter: a wasted hospital patient whose throat has swollen into a glowing sac of bile.
+
+The ward walks out together: the patient still dragging her drip, a broad man in a darker gown who rears back to
+spit with his hands hanging forward, and a thin one bent low over
+the sac with one hand raised.
+"""
+
+from typing import NamedTuple
 
 from ..rig import gore, limbs, trim
 from ..rig.figure import Stuff
 from ..rig.paths import joined, oval, ragged, ribbon
 from .sprite import monster
 
-SKIN, GOWN, SAC = Stuff("b4b89a"), Stuff("8fb8b8"), Stuff("9cb040", wear=0.4, gloss=1)
+SAC = Stuff("9cb040", wear=0.4, gloss=1)
 BILE, PUS, VEIN = "b4e040", "a8bc48", "3c4a1c"
 
 
-def legs(f):
+class Patient(NamedTuple):
+    skin: Stuff
+    gown: Stuff
+    width: float
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+    far: tuple[str, float]  # the far arm's shoulder, elbow and wrist, and the turn of its hand
+    near: tuple[str, float]
+    drip: bool  # still taped to the far arm
+
+
+TAKES = (
+    Patient(
+        Stuff("b4b89a"),
+        Stuff("8fb8b8"),
+        1,
+        0,
+        -10,
+        ("296,200 372,282 384,388", -6),
+        ("156,206 92,300 68,402", 8),
+        True,
+    ),
+    Patient(
+        Stuff("a8ac94"),
+        Stuff("6c8494"),
+        1.14,
+        -6,
+        -22,
+        ("296,200 336,300 304,392", 20),
+        ("156,206 128,316 156,404", -16),
+        False,
+    ),
+    Patient(
+        Stuff("c0b6a2"),
+        Stuff("b8b49c"),
+        0.88,
+        9,
+        16,
+        ("296,200 366,264 362,198", -165),
+        ("156,206 136,322 112,436", 4),
+        False,
+    ),
+)
+
+
+def legs(f, p):
+    SKIN = p.skin
     for joints, side, foot in ("262,430 268,552 316,668", 1, 316), ("196,430 178,556 138,668", -1, 138):
         limbs.bare_leg(f, SKIN, joints, 23, side)
         f.paint(oval(foot - side * 16, 630, 14, 26), VEIN, 0.5, spatter=4)
@@ -17,7 +70,8 @@ def legs(f):
             limbs.bare_foot(f, SKIN)
 
 
-def gown(f):
+def gown(f, p):
+    SKIN, GOWN = p.skin, p.gown
     f.part(SKIN, "150,196 220,160 300,184 300,260 230,300 160,262")
     f.pen("300,204 280,206 262,220 | 298,232 284,236 270,246", 1, fold=3)
     hem = ragged("312,494 230,516 150,496", f.random("hem"), 8, 34)
@@ -33,24 +87,27 @@ def gown(f):
     gore.drips(f, "200,290 258,290", 5, 150, PUS, 1.5, glow=0.3)
 
 
-def arms(f):
-    for joints, side, wrist in (
-        ("296,200 372,282 384,388", 1, (384, 388, -6)),
-        ("156,206 92,300 68,402", -1, (68, 402, 8)),
-    ):
+def arms(f, p):
+    SKIN, GOWN = p.skin, p.gown
+    for (joints, turn), side in (p.far, 1), (p.near, -1):
         limbs.bare_arm(f, SKIN, joints, 16, side)
-        with f.at(*wrist, 1.12, side):
+        wrist = map(float, joints.split()[2].split(","))
+        with f.at(*wrist, turn, 1.12, side):
             limbs.clawing_hand(f, SKIN, spread=0.8, curl=10, thick=0.8)
-    limbs.sleeve(f, GOWN, "156,206 92,300 68,402", 23, -1, 46, torn=True)
-    trim.strap(f, Stuff("e4e0d0"), "364,336 378,338 394,332", 8)
-    f.part(Stuff("b8ccc8", wear=0), ribbon("382,338 414,370 428,460 400,540 408,590", 1.5, 1.5), line=0.8, cast=0)
-    f.part(Stuff("b8ccc8", gloss=1), "408,586! 424,598 426,640! 392,642! 392,598")
-    f.paint("390,618! 428,612! 428,644! 390,644!", gore.BLOOD)
-    for x, y, radius in (312, 200, 13), (328, 218, 9), (338, 236, 6), (104, 284, 6):
+    limbs.sleeve(f, GOWN, p.near[0], 23, -1, 46, torn=True)
+    if p.drip:
+        trim.strap(f, Stuff("e4e0d0"), "364,336 378,338 394,332", 8)
+        f.part(Stuff("b8ccc8", wear=0), ribbon("382,338 414,370 428,460 400,540 408,590", 1.5, 1.5), line=0.8, cast=0)
+        f.part(Stuff("b8ccc8", gloss=1), "408,586! 424,598 426,640! 392,642! 392,598")
+        f.paint("390,618! 428,612! 428,644! 390,644!", gore.BLOOD)
+    (shoulder_x, shoulder_y), (elbow_x, elbow_y) = (map(float, joint.split(",")) for joint in p.near[0].split()[:2])
+    elbow = (shoulder_x + (elbow_x - shoulder_x) * 0.8, shoulder_y + (elbow_y - shoulder_y) * 0.83)
+    for x, y, radius in (312, 200, 13), (328, 218, 9), (338, 236, 6), (*elbow, 6):
         gore.boil(f, x, y, radius, PUS, glow=0.4)
 
 
-def throat(f):
+def throat(f, p):
+    SKIN = p.skin
     f.part(SKIN, "190,100 250,96 262,170 230,200 184,180")
     f.part(SAC, "190,128 250,124 286,150 304,196 286,240 240,262 186,256 150,222 156,168", line=2, cast=12)
     f.paint(oval(226, 208, 58, 38), BILE, 0.95, soft=11, glow=0.8)
@@ -62,7 +119,8 @@ def throat(f):
         gore.boil(f, x, y, radius, PUS, glow=0.4)
 
 
-def head(f):
+def head(f, p):
+    SKIN = p.skin
     f.part(
         SKIN,
         "0,-54 24,-48 36,-26 33,-4 35,8 30,24 38,52 30,76! 16,60 0,54 -16,60 -32,78! -38,52 -30,24 -35,8 -33,-4"
@@ -91,11 +149,12 @@ def head(f):
         f.paint(drool, BILE, glow=0.9)
 
 
-@monster("spitter")
-def spitter(f):
-    legs(f)
-    gown(f)
-    arms(f)
-    throat(f)
-    with f.at(214, 82, -10, 1.1):
-        head(f)
+@monster("spitter", takes=TAKES)
+def spitter(f, p: Patient):
+    with f.reshaped((227, 690), p.width, p.lean):
+        legs(f, p)
+        gown(f, p)
+        arms(f, p)
+        throat(f, p)
+        with f.at(214, 82, p.tilt, 1.1):
+            head(f, p)

@@ -1,4 +1,10 @@
-"""The Tank Zombie: a convict grown into a wall of muscle, his head sunk between spurred shoulders."""
+"""The Tank Zombie: a convict grown into a wall of muscle, his head sunk between spurred shoulders.
+
+Two broke out of the same block: the one with his fists hanging, and a broader one in the grey of the long-term wing
+who leans into his stride with one fist drawn back to strike.
+"""
+
+from typing import NamedTuple
 
 import numpy as np
 
@@ -7,10 +13,40 @@ from ..rig.figure import Stuff
 from ..rig.paths import oval, ribbon, slab, spaced, symmetric
 from .sprite import monster
 
-SKIN, TROUSERS, IRON = Stuff("c9b8ac"), Stuff("c8702e"), Stuff("6c767a", gloss=0.8, puff=0.7)
+IRON = Stuff("6c767a", gloss=0.8, puff=0.7)
 
 
-def legs(f):
+class Convict(NamedTuple):
+    skin: Stuff
+    trousers: Stuff
+    width: float  # the build, as a share of the first's
+    lean: float  # degrees, clockwise about the feet
+    tilt: float  # of the head, in degrees
+    arms: tuple  # each arm's joints, side and the fist's (x, y, turn, scale)
+
+
+HANGING = (
+    ("104,176 60,312 66,462", -1, (66, 462, -4, 2.3)),
+    ("348,160 390,306 380,476", 1, (380, 476, 3, 2.75)),
+)
+TAKES = (
+    Convict(Stuff("c9b8ac"), Stuff("c8702e"), 1, 0, -5, HANGING),
+    Convict(
+        Stuff("b4b8a4"),
+        Stuff("7c8078"),
+        1.08,
+        -4,
+        8,
+        (
+            ("104,176 30,250 70,150", -1, (70, 150, 168, 2.4)),
+            ("348,160 406,290 426,420", 1, (426, 420, -10, 2.75)),
+        ),
+    ),
+)
+
+
+def legs(f, c):
+    SKIN, TROUSERS = c.skin, c.trousers
     for joints, side, x in ("268,450 304,556 306,656", 1, 306), ("186,450 150,556 148,656", -1, 148):
         limbs.bare_leg(f, SKIN, joints, 64, side)
         with f.at(x, 636, 0, 1.85, side):
@@ -19,7 +55,8 @@ def legs(f):
     f.part(TROUSERS, "146,404 308,404 310,460 227,500 144,460", weld=(227, 530, 110))
 
 
-def trunk(f):
+def trunk(f, c):
+    SKIN = c.skin
     for rebar in "190,100 172,40 150,14", "250,90 254,20":
         f.part(Stuff("8c5438"), ribbon(rebar, 4, 4), line=1.2)
         f.pen([np.array([knot - (5, -2), knot + (5, -2)]) for knot in spaced(rebar, 12)], 0.8)
@@ -41,11 +78,9 @@ def trunk(f):
     trim.chain(f, "140,412 227,440 314,412", 15)
 
 
-def arms(f):
-    for joints, side, wrist in (
-        ("104,176 60,312 66,462", -1, (66, 462, -4, 2.3)),
-        ("348,160 390,306 380,476", 1, (380, 476, 3, 2.75)),
-    ):
+def arms(f, c):
+    SKIN = c.skin
+    for joints, side, wrist in c.arms:
         x, y = wrist[:2]
         limbs.bare_arm(f, SKIN, joints, 50 + 4 * side, side, 1.03)
         with f.at(x, y, side=side):
@@ -54,9 +89,11 @@ def arms(f):
             limbs.fist(f, SKIN)
             f.everywhere()
             gore.blood(f, oval(0, 38, 22, 10), spatter=1.6)
-        f.part(IRON, slab(x - 38, y - 30, 76, 32, 5), cast=6)
-        f.inlay([oval(x + offset, y - 14, 3) for offset in (-26, 0, 26)], "b8c0c0")
-    trim.chain(f, "34,456 18,520 24,590 44,640", 15)
+        with f.at(x, y, wrist[2]):
+            f.part(IRON, slab(-38, -30, 76, 32, 5), cast=6)
+            f.inlay([oval(offset, -14, 3) for offset in (-26, 0, 26)], "b8c0c0")
+    x, y = c.arms[0][2][:2]
+    trim.chain(f, f"{x - 32},{y - 6} {x - 48},{y + 58} {x - 42},{y + 128} {x - 22},{y + 178}", 15)
     f.everywhere()
     gore.wound(f, 388, 236, 14, 26)
     for path, radius in (
@@ -71,7 +108,8 @@ def arms(f):
         gore.spur(f, path, radius)
 
 
-def head(f):
+def head(f, c):
+    SKIN = c.skin
     f.everywhere()
     f.shadow(oval(4, 16, 54, 66))
     f.part(SKIN, symmetric("0,-46 20,-41 31,-22 35,0 36,30 0,50"), line=2, cast=6)
@@ -93,10 +131,11 @@ def head(f):
         f.part(gore.BONE, ribbon("23,44 28,28 25,8", 5.5, 4.5, 0.3), line=0.9, cast=2)
 
 
-@monster("tank", headroom=270, fill=0.78)
-def tank(f):
-    legs(f)
-    trunk(f)
-    arms(f)
-    with f.at(222, 146, -5, 1.12):
-        head(f)
+@monster("tank", headroom=270, fill=0.78, takes=TAKES)
+def tank(f, c: Convict):
+    with f.reshaped((227, 690), c.width, c.lean):
+        legs(f, c)
+        trunk(f, c)
+        arms(f, c)
+        with f.at(222, 146, c.tilt, 1.12):
+            head(f, c)
