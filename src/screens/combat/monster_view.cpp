@@ -18,6 +18,20 @@ constexpr double barOverlap = 5;
 constexpr Color flashRed{0.84, 0, 0};
 constexpr Millis flashTime = 250ms;
 
+// The shadow's picture is a pool where the feet stand, this far down it, and the run of the shadow towards the viewer
+// below; it is drawn this wide against the monster's picture and keeps its own shape.
+constexpr std::string_view shadowPicture = "image_monster_shadow.png";
+constexpr double shadowFoot = 0.16;
+constexpr double shadowShare = 0.85;
+constexpr double shadowShape = 200.0 / 160.0;
+
+/// Lies on the ground, where a tap is meant for the ground or for a monster behind.
+class GroundShadow final : public Image {
+public:
+    using Image::Image;
+    bool hits(Point) const override { return false; }
+};
+
 } // namespace
 
 MonsterView::MonsterView(Engine& engine, CombatMonster& theMonster, Random& random)
@@ -25,8 +39,13 @@ MonsterView::MonsterView(Engine& engine, CombatMonster& theMonster, Random& rand
     const MonsterStats& stats = monster.stats;
     // On a tall screen the monster hangs below its foot line, so that it still ends at the bottom edge when it is near.
     const double barTop = -engine.metrics.actualYStart / 1.4 - ProgressBar::height;
+    const double foot = barTop + barOverlap;
+    const double shadowWidth = shadowShare * stats.imgWidth, shadowHeight = shadowWidth * shadowShape;
+    body_->add<GroundShadow>(
+        imagePath(shadowPicture),
+        Box{(stats.imgWidth - shadowWidth) / 2, foot - shadowFoot * shadowHeight, shadowWidth, shadowHeight});
     image_ = body_->add<Image>(imagePath(takeFile(monster.row->ImagePath, monster.look.take)),
-                               Box{0, barTop + barOverlap - stats.imgHeight, stats.imgWidth, stats.imgHeight});
+                               Box{0, foot - stats.imgHeight, stats.imgWidth, stats.imgHeight});
     if (monster.look.mirrored) {
         image_->x = stats.imgWidth;
         image_->xScale = -1;
