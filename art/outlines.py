@@ -68,8 +68,6 @@ def main() -> None:
     kinds = defaultdict(list)
     for path in sorted((args.assets / "images").glob("image_monster_*.png")):
         kind = re.fullmatch(r"image_monster_([a-z]+)(?:_(\d+))?\.png", path.name)
-        if kind[1] == "shadow":
-            continue
         kinds[kind[1]].append((int(kind[2] or 1), path))
 
     print("| Kind | Takes | Pair | Outline shared |")

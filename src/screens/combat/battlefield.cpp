@@ -23,6 +23,7 @@ constexpr double roomForWeapons = 260; ///< In the bottom left corner, where the
 
 Battlefield::Battlefield(Engine& engine, Fight& fight, std::string_view backgroundPath)
     : Group(engine), fight_(fight), ground_(add<Group>()),
+      light_(groundLightOf(backgroundPath).value_or(GroundLight{})),
       evadedPicture_(engine.pictures.load(imagePath(evadedIconPath))) {
     moveTo(screenCenter);
     ground_->moveTo(screenCenter * -1);
@@ -39,7 +40,7 @@ void Battlefield::admitNewMonsters() {
         Handle<MonsterView>& view = views_[monster->stats.id];
         if (view)
             continue;
-        view = ground_->add<MonsterView>(*monster, fight_.random);
+        view = ground_->add<MonsterView>(*monster, fight_.random, light_, fight_.arena.visible);
         view->onTouch = [this, monster](const Touch& touch) { return follow(touch, monster); };
     }
     stackByDepth();

@@ -51,6 +51,7 @@ private:
 
     Fight& fight_;
     Handle<Group> ground_; ///< Holds everything, in content units.
+    GroundLight light_;    ///< Of the backdrop, for the monsters' shadows.
     Handle<Image> rangedMarker_;
     Handle<Image> meleeMarker_;
     std::map<int, Handle<MonsterView>> views_; ///< By the monster's id.

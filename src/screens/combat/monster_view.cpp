@@ -18,12 +18,14 @@ constexpr double barOverlap = 5;
 constexpr Color flashRed{0.84, 0, 0};
 constexpr Millis flashTime = 250ms;
 
-// The shadow's picture is a pool where the feet stand, this far down it, and the run of the shadow towards the viewer
-// below; it is drawn this wide against the monster's picture and keeps its own shape.
-constexpr std::string_view shadowPicture = "image_monster_shadow.png";
-constexpr double shadowFoot = 0.16;
+// A shadow is a pool of shade where the feet stand and the shadow cast from them along the ground, each drawn this
+// wide against the monster's picture at the shape of its file. The cast fades in from its top edge, a little of which
+// lies under the feet.
+constexpr std::string_view poolPicture = "image_shadow_pool.png";
+constexpr std::string_view castPicture = "image_shadow_cast.png";
 constexpr double shadowShare = 0.85;
-constexpr double shadowShape = 200.0 / 160.0;
+constexpr double poolShape = 48.0 / 160.0;
+constexpr double castUnder = 0.04;
 
 /// Lies on the ground, where a tap is meant for the ground or for a monster behind.
 class GroundShadow final : public Image {
@@ -34,18 +36,25 @@ public:
 
 } // namespace
 
-MonsterView::MonsterView(Engine& engine, CombatMonster& theMonster, Random& random)
-    : Group(engine), monster(theMonster), body_(add<Group>()), random_(random) {
+MonsterView::MonsterView(Engine& engine, CombatMonster& theMonster, Random& random, const GroundLight& light,
+                         const Box& ground)
+    : Group(engine), monster(theMonster), body_(add<Group>()), light_(light), ground_(ground), random_(random) {
     const MonsterStats& stats = monster.stats;
     // On a tall screen the monster hangs below its foot line, so that it still ends at the bottom edge when it is near.
     const double barTop = -engine.metrics.actualYStart / 1.4 - ProgressBar::height;
-    const double foot = barTop + barOverlap;
-    const double shadowWidth = shadowShare * stats.imgWidth, shadowHeight = shadowWidth * shadowShape;
-    body_->add<GroundShadow>(
-        imagePath(shadowPicture),
-        Box{(stats.imgWidth - shadowWidth) / 2, foot - shadowFoot * shadowHeight, shadowWidth, shadowHeight});
+    foot_ = barTop + barOverlap;
+    const double shadowWidth = shadowShare * stats.imgWidth, poolHeight = shadowWidth * poolShape;
+    body_->add<GroundShadow>(imagePath(poolPicture),
+                             Box{(stats.imgWidth - shadowWidth) / 2, foot_ - poolHeight / 2, shadowWidth, poolHeight});
+    cast_ = body_->add<Group>();
+    cast_->moveTo({stats.imgWidth / 2, foot_});
+    cast_->add<GroundShadow>(imagePath(castPicture),
+                             Box{-shadowWidth / 2, -castUnder * shadowWidth, shadowWidth, shadowWidth});
+    const CastShadow cast = castFrom(monster.position, monster.scale);
+    cast_->rotation = cast.turn;
+    cast_->yScale = cast.length;
     image_ = body_->add<Image>(imagePath(takeFile(monster.row->ImagePath, monster.look.take)),
-                               Box{0, foot - stats.imgHeight, stats.imgWidth, stats.imgHeight});
+                               Box{0, foot_ - stats.imgHeight, stats.imgWidth, stats.imgHeight});
     if (monster.look.mirrored) {
         image_->x = stats.imgWidth;
         image_->xScale = -1;
@@ -67,6 +76,13 @@ void MonsterView::walk() {
                              .yScale = monster.scale,
                              .alpha = monster.alpha,
                              .time = engineStepTime});
+    casting_.cancel();
+    const CastShadow cast = castFrom(monster.position, monster.scale);
+    casting_ = cast_->tween({.yScale = cast.length, .rotation = cast.turn, .time = engineStepTime});
+}
+
+CastShadow MonsterView::castFrom(Point position, double scale) const {
+    return castAt(light_, ground_, position + Point{monster.stats.imgWidth / 2, foot_} * scale);
 }
 
 void MonsterView::flashMonster() {
