@@ -12,6 +12,10 @@ from ..rig.lighting import COLD, render, save_sprite
 
 WIDTH, HEIGHT = 454, 720
 
+# Pixels of the sheet to a unit of the drawing. The nearest monster is drawn some 900 pixels tall in a window 1080
+# high, and a fight holds a picture for every take it shows, so the sheet is made no finer than that.
+RESOLUTION = 1.25
+
 # The fight stands a sheet's foot on the ground and sizes the sheet by the monster's kind alone, so that far off the
 # top of a full sheet lies under the status bar. A figure is drawn this much smaller than its sheet, feet on the
 # sheet's foot, so that its head clears the bar at the farthest that a fight starts a monster.
@@ -37,7 +41,7 @@ def monster(name: str, stretch=1.0, headroom=0, fill=FILL, light=COLD, takes=())
                 width, height = round(WIDTH * stretch), HEIGHT + headroom
                 margin = width * (1 / fill - 1) / 2
                 window = (-margin, HEIGHT - height / fill, width / fill, height / fill)
-                figure = Figure(sheet, window, zoom=3.0 * fill)
+                figure = Figure(sheet, window, zoom=2 * RESOLUTION * fill)
                 draw(figure, *([take] if takes else []))
                 picture = render(figure, light)
                 # The drawing's own window begins 1 - fill down the sheet; ink above it would undo the fill.
