@@ -40,7 +40,10 @@ public:
     explicit Painter(platform::Renderer& renderer) : renderer_(renderer) {}
 
     /// The window has lost its picture.
-    void invalidate() { valid_ = false; }
+    void invalidate() {
+        valid_ = false;
+        renderer_.invalidate();
+    }
     bool lost() const { return !valid_; }
 
     void paint(const Engine& engine) {

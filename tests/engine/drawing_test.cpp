@@ -159,6 +159,43 @@ TEST_F(Drawing, TextWrapsInsideItsBoxEvenWhenOneWordIsTooLong) {
     EXPECT_GT(inked, 1000);
 }
 
+/// A room with things that move over it, and words that stand over them.
+struct MovingRoom {
+    explicit MovingRoom(Handle<Group> stage)
+        : room(stage->add<Image>("room.jpg", Box{0, 0, 1280, 720})),
+          glow(stage->add<Image>("paper.png", Box{0, 0, 120, 120})),
+          smoke(stage->add<Circle>(Point{900, 500}, 80, Color{0.3, 0.3, 0.6, 0.5})),
+          spark(stage->add<Image>("paper.png", Box{1000, 100, 40, 40})) {
+        glow->blend = Blend::Additive;
+        spark->blend = Blend::Screen;
+        stage->add<Text>("Standing over it all", TextStyle{.size = 60})->moveTo(screenCenter);
+    }
+
+    void pose(int frame) {
+        glow->moveTo({100.0 + 90 * frame, 250.0 + 7 * frame}); // Through the words.
+        smoke->radius = 80 + 3 * frame;
+        spark->alpha = 1 - frame / 10.0;
+        room->moveTo({frame >= 5 ? -2.0 : 0, 0}); // What stood still moves too, once.
+    }
+
+    Handle<Image> room, glow;
+    Handle<Circle> smoke;
+    Handle<Image> spark;
+};
+
+// Behind what moves, the renderer keeps what stands still, and draws again only where something has moved.
+TEST_F(Drawing, AFrameDrawnOverWhatStoodStillIsTheFrameDrawnWhole) {
+    std::filesystem::copy(shippedAssets() / "images/image_background_apartmentroom.jpg", assets / "room.jpg");
+    MovingRoom kept(stage);
+    for (int frame = 0; frame < 8; ++frame) {
+        kept.pose(frame);
+        Engine other({.assets = assets.path(), .pixels = {640, 360}});
+        MovingRoom(other.stage()).pose(frame);
+        Bitmap drawn = pilot.render(), whole = Pilot(other).render();
+        ASSERT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels())) << "frame " << frame;
+    }
+}
+
 TEST_F(Drawing, AStillScreenDrawsTheSameListAndLetsTheLoopSleep) {
     const auto text = stage->add<Text>("Still", TextStyle{});
     text->moveTo(screenCenter);

@@ -18,11 +18,11 @@ std::unique_ptr<platform::Window> openWindow() {
     return std::make_unique<platform::Window>("Duskhold", Size{screenWidth, screenHeight});
 }
 
-ShownGame::ShownGame(platform::Window& window, const std::filesystem::path& assets)
+ShownGame::ShownGame(platform::Window& window, const std::filesystem::path& assets, AudioOutput audio)
     : Driver({.documents = Testbed::instance().folder(),
               .assets = assets,
               .seed = 1,
-              .audio = AudioOutput::Loopback,
+              .audio = audio,
               .log = [](std::string_view) {}}),
       window_(window) {
     game().engine.pictures.prefetchesBackdrops = true;

@@ -18,7 +18,8 @@ std::unique_ptr<platform::Window> openWindow();
 /// with a survivor who has found everything, so that every screen is at its fullest.
 class ShownGame : public Driver {
 public:
-    explicit ShownGame(platform::Window& window, const std::filesystem::path& assets = DUSKHOLD_ASSETS);
+    explicit ShownGame(platform::Window& window, const std::filesystem::path& assets = DUSKHOLD_ASSETS,
+                       AudioOutput audio = AudioOutput::Loopback);
 
     /// Makes the survivor as it was at the start, and chooses the n-th place, fight and ending for the screens to come.
     void prepare(std::size_t n);
