@@ -189,12 +189,14 @@ void Renderer::keepStill(const DrawList& list, const ListPrint& print, Size size
     const std::size_t resting = sharedFront(drawn_, print);
     if (resting > still_.print.batchCount() && print.coveredArea(resting) >= size.width * size.height / 2)
         still_ = {ListPrint(list, resting), {}};
+    ++still_.framesOver;
 }
 
 void Renderer::repaint(const DrawList& list, const SDL_Rect& area, Size size) {
     SDL_Renderer* renderer = renderer_.get();
     const std::size_t still = still_.print.batchCount();
-    if (const Patch* patch = still > 0 ? patchOver(list, area, size) : nullptr) {
+    if (const Patch* patch =
+            still > 0 && still_.framesOver > framesBeforePatches ? patchOver(list, area, size) : nullptr) {
         SDL_RenderSetClipRect(renderer, &area);
         const SDL_Rect from{area.x - patch->area.x, area.y - patch->area.y, area.w, area.h};
         SDL_RenderCopy(renderer, patch->texture.get(), &from, &area);
@@ -209,14 +211,11 @@ void Renderer::repaint(const DrawList& list, const SDL_Rect& area, Size size) {
 }
 
 const Renderer::Patch* Renderer::patchOver(const DrawList& list, const SDL_Rect& area, Size size) {
-    constexpr std::size_t mostPatches = 16;
     constexpr int margin = 48; // For sparks that drift.
     std::vector<Patch>& patches = still_.patches;
     for (const Patch& patch : patches)
         if (SDL_Rect both; SDL_IntersectRect(&patch.area, &area, &both) && SDL_RectEquals(&both, &area))
             return &patch;
-    if (patches.size() >= mostPatches)
-        return nullptr;
 
     // A patch never overlaps another: those that the new one would overlap join it.
     const SDL_Rect window{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
@@ -224,16 +223,24 @@ const Renderer::Patch* Renderer::patchOver(const DrawList& list, const SDL_Rect&
     SDL_IntersectRect(&wanted, &window, &wanted);
     for (bool grew = true; grew;) {
         grew = false;
-        for (auto patch = patches.begin(); patch != patches.end();) {
-            if (SDL_HasIntersection(&patch->area, &wanted)) {
-                SDL_UnionRect(&patch->area, &wanted, &wanted);
-                patch = patches.erase(patch);
-                grew = true;
-            } else {
-                ++patch;
+        for (const Patch& patch : patches) {
+            if (SDL_Rect joined; SDL_HasIntersection(&patch.area, &wanted)) {
+                SDL_UnionRect(&patch.area, &wanted, &joined);
+                grew = grew || !SDL_RectEquals(&joined, &wanted);
+                wanted = joined;
             }
         }
     }
+    // Patches are for small things that go on moving. What changes over a large part of the window, a dialog or a
+    // wall, is drawn afresh, and costs no memory.
+    const auto pixels = [](const SDL_Rect& rect) { return static_cast<double>(rect.w) * rect.h; };
+    double kept = pixels(wanted);
+    for (const Patch& patch : patches)
+        if (!SDL_HasIntersection(&patch.area, &wanted))
+            kept += pixels(patch.area);
+    if (pixels(wanted) > pixels(window) / 8 || kept > pixels(window) / 4)
+        return nullptr;
+    std::erase_if(patches, [&](const Patch& patch) { return SDL_HasIntersection(&patch.area, &wanted); });
 
     SDL_Renderer* renderer = renderer_.get();
     Texture texture(SDL_CreateTexture(renderer, pixelFormat, SDL_TEXTUREACCESS_TARGET, wanted.w, wanted.h));

@@ -70,13 +70,16 @@ private:
     ListPrint drawn_; ///< The last list drawn, unless the window has lost it since.
     Size drawnSize_;
 
-    /// The front of the list that stays as it was, the map or the room: where things move over it, it is drawn once
-    /// into patches and copied from there.
+    /// The front of the list that stays as it was, the map or the room: where things go on moving over it, it is drawn
+    /// once into patches and copied from there. Not at once, since what only fades in, as the title does, would keep
+    /// its patches for nothing.
     struct Patch;
     struct Still {
         ListPrint print;
         std::vector<Patch> patches;
+        int framesOver = 0;
     };
+    static constexpr int framesBeforePatches = 180;
     const Patch* patchOver(const DrawList& list, const SDL_Rect& area, Size size);
     Still still_;
     std::vector<Vertex> moved_; ///< A batch's, when it is drawn into a patch.

@@ -163,19 +163,19 @@ TEST_F(Drawing, TextWrapsInsideItsBoxEvenWhenOneWordIsTooLong) {
 struct MovingRoom {
     explicit MovingRoom(Handle<Group> stage)
         : room(stage->add<Image>("room.jpg", Box{0, 0, 1280, 720})),
-          glow(stage->add<Image>("paper.png", Box{0, 0, 120, 120})),
-          smoke(stage->add<Circle>(Point{900, 500}, 80, Color{0.3, 0.3, 0.6, 0.5})),
-          spark(stage->add<Image>("paper.png", Box{1000, 100, 40, 40})) {
+          glow(stage->add<Image>("paper.png", Box{0, 0, 40, 40})),
+          smoke(stage->add<Circle>(Point{900, 500}, 30, Color{0.3, 0.3, 0.6, 0.5})),
+          spark(stage->add<Image>("paper.png", Box{1100, 100, 30, 30})) {
         glow->blend = Blend::Additive;
         spark->blend = Blend::Screen;
         stage->add<Text>("Standing over it all", TextStyle{.size = 60})->moveTo(screenCenter);
     }
 
     void pose(int frame) {
-        glow->moveTo({100.0 + 90 * frame, 250.0 + 7 * frame}); // Through the words.
-        smoke->radius = 80 + 3 * frame;
-        spark->alpha = 1 - frame / 10.0;
-        room->moveTo({frame >= 5 ? -2.0 : 0, 0}); // What stood still moves too, once.
+        glow->moveTo({400.0 + frame % 50, 330.0 + frame % 20}); // Through the words.
+        smoke->radius = 30 + frame % 10;
+        spark->alpha = 1 - frame % 10 / 10.0;
+        room->moveTo({frame == 5 ? -2.0 : 0, 0}); // What stood still moves too, once.
     }
 
     Handle<Image> room, glow;
@@ -187,11 +187,15 @@ struct MovingRoom {
 TEST_F(Drawing, AFrameDrawnOverWhatStoodStillIsTheFrameDrawnWhole) {
     std::filesystem::copy(shippedAssets() / "images/image_background_apartmentroom.jpg", assets / "room.jpg");
     MovingRoom kept(stage);
-    for (int frame = 0; frame < 8; ++frame) {
+    // Long enough for the renderer to keep patches of the room where things go on moving.
+    for (int frame = 0; frame < 240; ++frame) {
         kept.pose(frame);
+        Bitmap drawn = pilot.render();
+        if (frame % 40 > 1)
+            continue;
         Engine other({.assets = assets.path(), .pixels = {640, 360}});
         MovingRoom(other.stage()).pose(frame);
-        Bitmap drawn = pilot.render(), whole = Pilot(other).render();
+        Bitmap whole = Pilot(other).render();
         ASSERT_TRUE(std::ranges::equal(drawn.pixels(), whole.pixels())) << "frame " << frame;
     }
 }
