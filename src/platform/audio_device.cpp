@@ -206,19 +206,24 @@ private:
 
 } // namespace
 
+// Every attribute list asks for no effect sends, which the game never uses: OpenAL would keep room for them in each of
+// the hundreds of voices that it makes ready, most of a megabyte.
+
 std::unique_ptr<AudioDevice> AudioDevice::openSpeakers() {
     hushSoundLibraries();
-    constexpr std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+    constexpr std::array<ALCint, 5> attributes{ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     return openDevice(alcOpenDevice(nullptr), attributes.data());
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
-    constexpr std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+    constexpr std::array<ALCint, 9> attributes{ALC_FORMAT_CHANNELS_SOFT,
                                                ALC_STEREO_SOFT, //
                                                ALC_FORMAT_TYPE_SOFT,
                                                ALC_FLOAT_SOFT, //
                                                ALC_FREQUENCY,
-                                               loopbackRate,
+                                               loopbackRate, //
+                                               ALC_MAX_AUXILIARY_SENDS,
+                                               0,
                                                0};
     return openDevice(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
 }
