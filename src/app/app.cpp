@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/documents_claim.h"
 #include "app/scene_table.h"
 #include "app/start_up.h"
 #include "consent/achievements/local_game_service.h"
@@ -199,7 +200,15 @@ void App::Modules::onSystemEvent(SystemEvent event) {
         ads.adsResume();
 }
 
-App::App(AppOptions options) {
+App::App(AppOptions options) : documents_(claimDocuments(options.documents, options.log)) {
+    start(std::move(options));
+}
+
+App::App(platform::FolderLock documents, AppOptions options) : documents_(std::move(documents)) {
+    start(std::move(options));
+}
+
+void App::start(AppOptions options) {
     options.settings.reconcile();
     modules_ = std::make_unique<Modules>(std::move(options));
     modules_->start();

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "app/arguments.h"
+#include "app/documents_claim.h"
 #include "engine/main_loop.h"
 #include "platform/heap.h"
 #include "platform/picture_file.h"
@@ -15,6 +16,16 @@ int main(int argc, char** argv) try {
     if (!options)
         return EXIT_SUCCESS;
 
+    // Before the window, so that a second game opens none: it only says why it ends.
+    std::optional<platform::FolderLock> documents;
+    try {
+        documents.emplace(claimDocuments(options->documents, options->log));
+    } catch (const DocumentsInUse& inUse) {
+        logToStandardError(std::string("duskhold: ") + inUse.what());
+        platform::showMessageBox(DocumentsInUse::title, inUse.what());
+        return EXIT_FAILURE;
+    }
+
     platform::Window window("Duskhold", options->size);
     if (const auto icon = platform::decodePicture(options->assets / "core/icon.png"))
         window.setIcon(*icon);
@@ -22,7 +33,7 @@ int main(int argc, char** argv) try {
     options->audio = AudioOutput::Speakers;
     options->openAddress = platform::openOnDesktop;
 
-    App app(std::move(*options));
+    App app(std::move(*documents), std::move(*options));
     runMainLoop(app.game().engine, window);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -157,6 +157,10 @@ void openOnDesktop(const std::string& address) {
     SDL_OpenURL(address.c_str());
 }
 
+bool showMessageBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 } // namespace duskhold::platform
 
 #ifdef __SANITIZE_ADDRESS__

@@ -55,4 +55,8 @@ void wakeEventLoop();
 /// Hands an address to the desktop's own handler, without a shell.
 void openOnDesktop(const std::string& address);
 
+/// The desktop's own message box with one button, for what must be said before there is a window, and waits until it
+/// is closed. False when there is no desktop to show it on.
+bool showMessageBox(const std::string& title, const std::string& message);
+
 } // namespace duskhold::platform
