@@ -38,20 +38,37 @@ struct Descriptor {
     }
 };
 
+/// A player's saves are theirs alone, unless they have chosen otherwise for the file that is being replaced.
+mode_t permissionsFor(const fs::path& file) {
+    constexpr mode_t ownerOnly = 0600;
+    struct stat found {};
+    if (stat(file.c_str(), &found) == 0 && S_ISREG(found.st_mode))
+        return found.st_mode & 07777;
+    return ownerOnly;
+}
+
 /// Makes the draft anew, so that no link and no other file's bytes can be behind it. A plain file that an interrupted
 /// save left there is cleared away first; anything else in its place fails the save.
-int createDraft(const fs::path& path) {
+int createDraft(const fs::path& path, mode_t permissions) {
     constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
-    constexpr mode_t readableByAll = 0666; // Less the umask, as any new file.
-    const int fd = open(path.c_str(), flags, readableByAll);
-    if (fd >= 0 || errno != EEXIST)
-        return fd;
-    struct stat found {};
-    if (lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || unlink(path.c_str()) != 0) {
-        errno = EEXIST;
+    int fd = open(path.c_str(), flags, permissions);
+    if (fd < 0 && errno == EEXIST) {
+        struct stat found {};
+        if (lstat(path.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || unlink(path.c_str()) != 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        fd = open(path.c_str(), flags, permissions);
+    }
+    // The umask may have taken bits away that the replaced file had.
+    if (fd >= 0 && fchmod(fd, permissions) != 0) {
+        const int error = errno;
+        close(fd);
+        unlink(path.c_str());
+        errno = error;
         return -1;
     }
-    return open(path.c_str(), flags, readableByAll);
+    return fd;
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -65,8 +82,8 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 /// Whether the draft was made is told apart from the error, since a draft that is not ours must be left alone.
-std::error_code writeToDisk(const fs::path& path, std::string_view bytes, bool& made) {
-    const Descriptor file{createDraft(path)};
+std::error_code writeToDisk(const fs::path& path, std::string_view bytes, mode_t permissions, bool& made) {
+    const Descriptor file{createDraft(path, permissions)};
     made = file.fd >= 0;
     if (!made || !writeAll(file.fd, bytes) || fsync(file.fd) != 0)
         return lastError();
@@ -136,25 +153,43 @@ Document readDocument(const fs::path& path, std::uintmax_t limit) {
     return failed(TooLarge);
 }
 
-std::error_code writeFile(const fs::path& file, std::string_view bytes) {
+std::optional<FileFailure> replaceFile(const fs::path& file, std::string_view bytes) {
     const fs::path draft = draftOf(file);
     bool made = false;
-    std::error_code error = writeToDisk(draft, bytes, made);
-    if (!error)
-        fs::rename(draft, file, error);
-    if (error && made)
+    if (const std::error_code error = writeToDisk(draft, bytes, permissionsFor(file), made)) {
+        if (made)
+            unlink(draft.c_str());
+        return FileFailure{error, draft};
+    }
+    std::error_code error;
+    fs::rename(draft, file, error);
+    if (error) {
         unlink(draft.c_str());
-    else if (!error)
-        flushFolder(file.parent_path());
-    return error;
+        return FileFailure{error, file};
+    }
+    flushFolder(file.parent_path());
+    return std::nullopt;
+}
+
+std::error_code writeFile(const fs::path& file, std::string_view bytes) {
+    const auto failure = replaceFile(file, bytes);
+    return failure ? failure->error : std::error_code{};
+}
+
+std::optional<FileFailure> eraseFile(const fs::path& file) {
+    std::optional<FileFailure> failure;
+    for (const fs::path& path : {draftOf(file), file}) {
+        std::error_code error;
+        fs::remove(path, error);
+        if (error && !failure)
+            failure = FileFailure{error, path};
+    }
+    return failure;
 }
 
 std::error_code removeFile(const fs::path& file) {
-    std::error_code error;
-    fs::remove(draftOf(file), error);
-    if (!error)
-        fs::remove(file, error);
-    return error;
+    const auto failure = eraseFile(file);
+    return failure ? failure->error : std::error_code{};
 }
 
 std::error_code renameToNewName(const fs::path& from, const fs::path& to) {

@@ -3,6 +3,7 @@
 #include "support/folders.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace duskhold::platform {
 namespace {
@@ -37,6 +38,33 @@ TEST(Files, MakeTheirDraftAnewAndNeverFollowALinkInItsPlace) {
     EXPECT_EQ(readFile(folder / "slot.json"), "new");
     EXPECT_EQ(readFile(elsewhere), "precious");
     EXPECT_TRUE(fs::is_symlink(draft));
+}
+
+TEST(Files, AreMadeForTheirOwnerAloneAndKeepThePermissionsOfTheFileTheyReplace) {
+    namespace fs = std::filesystem;
+    using enum fs::perms;
+    const TemporaryFolder folder;
+    const mode_t umaskBefore = umask(0);
+    struct Case {
+        const char* file;
+        std::optional<fs::perms> before;
+        fs::perms after;
+    };
+    const Case cases[]{
+        {"new", std::nullopt, owner_read | owner_write},
+        {"shared with the group", owner_read | owner_write | group_read, owner_read | owner_write | group_read},
+        {"read-only", owner_read, owner_read},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        if (test.before) {
+            ASSERT_FALSE(writeFile(folder / test.file, "old"));
+            fs::permissions(folder / test.file, *test.before);
+        }
+        EXPECT_FALSE(writeFile(folder / test.file, "new"));
+        EXPECT_EQ(fs::status(folder / test.file).permissions(), test.after);
+    }
+    umask(umaskBefore);
 }
 
 TEST(Files, ReadAsDocumentsOnlyRegularFilesUpToTheLimit) {
