@@ -5,6 +5,7 @@
 #include "support/folders.h"
 #include "support/kill.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -62,19 +63,51 @@ TEST_F(LoadSaveTest, AFileNestedDeeplyEnoughToOverflowTheStackGivesNothing) {
     EXPECT_FALSE(loadsave.loadTable("slot.json").has_value());
 }
 
-TEST_F(LoadSaveTest, AFullDiskIsReportedAndTheOldRecordStays) {
-    loadsave.saveTable(oldRecord, "slot.json");
+struct FailedSave {
+    const char* what;
+    std::function<void(const std::filesystem::path& documents)> obstacle; ///< Made just before the save.
+    std::string reason;
+    std::string failedAt;
+    std::string detail;
+};
 
-    const bool saved = [this] {
-        const FileSizeLimit fullDisk(1000);
-        return loadsave.saveTable(newRecord, "slot.json");
-    }();
+TEST_F(LoadSaveTest, AFailedSaveSaysWhatFailedWhereAndThatProgressIsNotSavedAndTheOldRecordStays) {
+    namespace fs = std::filesystem;
+    std::optional<FileSizeLimit> fullDisk;
+    const FailedSave failures[]{
+        {"a full disk", [&](const fs::path&) { fullDisk.emplace(1000); }, "File too large", "slot.json.tmp", ""},
+        {"a folder in the way of the draft",
+         [](const fs::path& documents) { fs::create_directories(documents / "slot.json.tmp" / "photos"); },
+         "File exists", "slot.json.tmp", " Something that is not the game's is in the way there."},
+        {"a folder in the way of the file itself",
+         [](const fs::path& documents) {
+             fs::remove(documents / "slot.json");
+             fs::create_directories(documents / "slot.json" / "photos");
+         },
+         "Is a directory", "slot.json", ""},
+    };
+    for (const FailedSave& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        fs::remove_all(loadsave.documents());
+        fs::create_directories(loadsave.documents());
+        ASSERT_TRUE(loadsave.saveTable(oldRecord, "slot.json"));
+        failure.obstacle(loadsave.documents());
+        const auto before = platform::readFile(loadsave.documents() / "slot.json");
+        dialogs.clear();
 
-    EXPECT_FALSE(saved);
-    EXPECT_THAT(dialogs, ElementsAre("saveTable: !ERROR!: Could not open save file for writing.\n\nTried to open file "
-                                     "at: slot.json.\n\nError returned from phone: File too large"));
-    EXPECT_EQ(loadsave.loadTable("slot.json").value(), oldRecord);
-    EXPECT_THAT(files(), ElementsAre("slot.json"));
+        EXPECT_FALSE(loadsave.saveTable(newRecord, "slot.json"));
+        fullDisk.reset();
+
+        EXPECT_THAT(dialogs, ElementsAre(fmt::format(
+                                 "saveTable: !ERROR!: Could not open save file for writing.\n\nTried to open file at: "
+                                 "slot.json.\n\nError returned from phone: {}\n\nIt failed at {} in the folder {}.{}"
+                                 "\n\nUntil this is mended, your progress is not being saved. The next save that "
+                                 "works keeps all of it.",
+                                 failure.reason, failure.failedAt, loadsave.documents().string(), failure.detail)));
+        EXPECT_EQ(platform::readFile(loadsave.documents() / "slot.json"), before);
+        const fs::path draft = loadsave.documents() / "slot.json.tmp";
+        EXPECT_TRUE(!fs::exists(draft) || fs::is_directory(draft)) << "only what was in the way stays";
+    }
 }
 
 TEST_F(LoadSaveTest, AFailedRemovalIsReported) {

@@ -6,6 +6,7 @@
 #include "support/folders.h"
 #include "support/held_to_permissions.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -134,6 +135,39 @@ TEST_F(SaveSlotsTest, EveryDamageKeepsItsOwnCopyWhichNoNewGameNorDeleteTakesAway
     for (const std::string& copy : loadsave.damagedCopies("kelvo_game1.json"))
         kept.push_back(platform::readFile(documents / copy));
     EXPECT_THAT(kept, ElementsAre(damages[0], damages[1], damages[2]));
+}
+
+TEST_F(SaveSlotsTest, WhatIsSavedCanAlwaysBeReadAgainSoASaveThatGrewPastTheLimitIsRefused) {
+    std::vector<std::string> dialogs;
+    const LoadSave recording{documents.path(), [&](const std::string& text) { dialogs.push_back(text); },
+                             [](std::string_view) {}};
+    SessionLayout today;
+    for (int flag = 1; flag <= 20; ++flag)
+        today.flags.push_back(fmt::format("completedSomethingNew{}", flag));
+    const SaveSlots saves{recording, today};
+
+    // An old save just under the limit, its room taken by a field of another version, that gains today's flags.
+    nlohmann::json old = encodeSession({.slot = 1, .daysPlayed = 31});
+    old["notes"] = "";
+    old["notes"] = std::string(maximumSaveBytes - 100 - old.dump().size(), 'n');
+    write(slot1, old.dump());
+
+    SessionRecord survivor = saves.load(1).value();
+    ++survivor.daysPlayed;
+    EXPECT_FALSE(saves.save(survivor));
+    EXPECT_THAT(dialogs, ElementsAre(testing::HasSubstr("The save would take 1025 KB, and the game reads back no more "
+                                                        "than 1024 KB.\n\nUntil this is mended, your progress is not "
+                                                        "being saved.")));
+    EXPECT_EQ(saves.load(1).value().daysPlayed, 31);
+
+    // Exactly at the limit it is written, and read back.
+    nlohmann::json notes = nlohmann::json::parse(survivor.unknownFields);
+    const std::size_t over = encodeSession(survivor).dump().size() - maximumSaveBytes;
+    notes["notes"] = notes["notes"].get<std::string>().substr(over);
+    survivor.unknownFields = notes.dump();
+    ASSERT_EQ(encodeSession(survivor).dump().size(), maximumSaveBytes);
+    EXPECT_TRUE(saves.save(survivor));
+    EXPECT_EQ(saves.load(1), survivor);
 }
 
 } // namespace

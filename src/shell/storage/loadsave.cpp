@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view txtSaveFailed = "saveTable: !ERROR!: Could not open save file for writing.";
 constexpr std::string_view txtDeleteFailed = "deleteTable: !ERROR!: Could not remove save file.";
+constexpr auto txtFailedAt = "It failed at {} in the folder {}.";
+constexpr std::string_view txtInTheWay = " Something that is not the game's is in the way there.";
+constexpr auto txtTooLargeToRead = " The save would take {} KB, and the game reads back no more than {} KB.";
+constexpr std::string_view txtNotSaving =
+    "Until this is mended, your progress is not being saved. The next save that works keeps all of it.";
 
 constexpr std::string_view txtNotAFile = "it is not an ordinary file";
 constexpr std::string_view txtTooLarge = "it is far larger than any save";
@@ -43,13 +48,19 @@ std::optional<int> copyNumber(std::string_view fileName, std::string_view name) 
 /// Records are copied and written by recursion, so one nested without end would overflow the stack at every start.
 constexpr int maxDepth = 64;
 
-/// Shows the error, if there is one.
-bool succeeded(std::error_code error, std::string_view what, std::string_view fileName,
-               const LoadSave::ErrorDialog& printAndPop) {
-    if (error)
-        printAndPop(fmt::format("{}\n\nTried to open file at: {}.\n\nError returned from phone: {}", what, fileName,
-                                error.message()));
-    return !error;
+/// Shows the error, if there is one: the words every such dialog has, then what failed and where, and what it costs.
+bool succeeded(const std::optional<platform::FileFailure>& failure, std::string_view what, std::string_view fileName,
+               const LoadSave::ErrorDialog& printAndPop, std::string_view consequence, std::string_view detail = {}) {
+    if (!failure)
+        return true;
+    const std::filesystem::path& path = failure->path;
+    std::string where = fmt::format(txtFailedAt, path.filename().string(), path.parent_path().string());
+    if (failure->error == std::errc::file_exists)
+        where += txtInTheWay;
+    printAndPop(fmt::format("{}\n\nTried to open file at: {}.\n\nError returned from phone: {}\n\n{}{}{}{}", what,
+                            fileName, failure->error.message(), where, detail, consequence.empty() ? "" : "\n\n",
+                            consequence));
+    return false;
 }
 
 } // namespace
@@ -63,7 +74,16 @@ LoadSave::LoadSave(std::filesystem::path documents, ErrorDialog printAndPop, Log
 bool LoadSave::saveTable(const nlohmann::json& record, std::string_view fileName) const {
     // A stray byte in a name must not cost the player the whole save.
     const std::string text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return succeeded(platform::writeFile(documents_ / fileName, text), txtSaveFailed, fileName, printAndPop_);
+    const std::filesystem::path file = documents_ / fileName;
+    // What is written must read back, or the next start would find the survivor unreadable.
+    if (text.size() > maximumSaveBytes) {
+        constexpr std::size_t kilobyte = 1024;
+        const platform::FileFailure tooLarge{std::make_error_code(std::errc::file_too_large), file};
+        return succeeded(
+            tooLarge, txtSaveFailed, fileName, printAndPop_, txtNotSaving,
+            fmt::format(txtTooLargeToRead, (text.size() + kilobyte - 1) / kilobyte, maximumSaveBytes / kilobyte));
+    }
+    return succeeded(platform::replaceFile(file, text), txtSaveFailed, fileName, printAndPop_, txtNotSaving);
 }
 
 std::optional<nlohmann::json> LoadSave::loadTable(std::string_view fileName) const {
@@ -97,7 +117,7 @@ StoredRecord LoadSave::read(std::string_view fileName) const {
 }
 
 bool LoadSave::deleteTable(std::string_view fileName) const {
-    return succeeded(platform::removeFile(documents_ / fileName), txtDeleteFailed, fileName, printAndPop_);
+    return succeeded(platform::eraseFile(documents_ / fileName), txtDeleteFailed, fileName, printAndPop_, {});
 }
 
 LoadSave::MovedAside LoadSave::moveAside(std::string_view fileName) const {

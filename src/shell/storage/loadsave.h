@@ -14,8 +14,9 @@
 
 namespace duskhold {
 
-/// Some 30 times the largest record: the testers' survivor, who holds every flag of the game set, takes 31 KB. A file
-/// past it is no record of ours, and is refused before it is read.
+/// Some 24 times the largest record: a new survivor takes 40 KB, and one whose every flag the data has set some 44 KB.
+/// A file past it is no record of ours, and is refused before it is read; a record past it is refused before it is
+/// written, so that the game never writes what it would refuse to read.
 inline constexpr std::uintmax_t maximumSaveBytes = 1024 * 1024;
 
 /// What reading a stored record found.
@@ -43,7 +44,8 @@ public:
 
     const std::filesystem::path& documents() const { return documents_; }
 
-    /// False, after the error dialog, when the record could not be stored.
+    /// False, after the error dialog, when the record could not be stored, or would take more than
+    /// `maximumSaveBytes`; the file then holds what it held. The dialog names the path that failed and its folder.
     bool saveTable(const nlohmann::json& record, std::string_view fileName) const;
 
     /// Nothing when the file is missing, cannot be read, is not JSON, or is nested far deeper than any record.
