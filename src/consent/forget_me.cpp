@@ -7,10 +7,13 @@
 #include "consent/publisher_services.h"
 #include "engine/controls/alert.h"
 #include "engine/engine.h"
+#include "platform/files.h"
 #include "rules/session.h"
 #include "rules/session/session_json.h"
 #include "shell/settings.h"
 #include "shell/storage/loadsave.h"
+
+#include <fmt/format.h>
 
 namespace duskhold {
 
@@ -28,6 +31,12 @@ constexpr const char* txtDoneTitle = "Done!";
 constexpr const char* txtDoneBody =
     "All game data has been erased and a request to delete all your collected data was submitted. Thanks for playing!";
 constexpr const char* txtDoneButton = "(gulp)";
+
+constexpr const char* txtLeftTitle = "Not everything could be erased";
+constexpr auto txtLeftBody = "A request to delete all your collected data was submitted, but these could not be "
+                             "erased:\n\n{}\n\nRemove them yourself, or try again once they can go.";
+constexpr auto txtLeftAnswers = "your consent answers, which stay in {}";
+constexpr const char* txtLeftButton = "Okay";
 
 constexpr int yesButton = 2;
 constexpr Millis confirmationDelay = 1000ms;
@@ -55,30 +64,40 @@ void ForgetMe::forgetMe() {
 
     const auto audience =
         settings_.MARKET == "apple" ? vorlane::MaturityLevel::Adults : vorlane::MaturityLevel::Children;
-    const bool answersErased = gameMemory_.forgetAnswers(audience);
+    std::vector<std::string> left;
+    if (!gameMemory_.forgetAnswers(audience)) // Its error dialog has said why.
+        left.push_back(fmt::format(txtLeftAnswers, (loadsave_.documents() / GameMemory::fileName).string()));
     backend_.setMaturityLevel(audience);
     ads_.setMaturityLevel(audience);
-    const bool filesErased = eraseFiles();
+    for (const platform::FileFailure& stayed : eraseFiles())
+        left.push_back(fmt::format("{} ({})", stayed.path.string(), stayed.error.message()));
 
     timers_.after(confirmationDelay, [=, this] {
         ads_.adsDisableAll();
-        if (answersErased && filesErased)
+        if (left.empty())
             showAlert(engine_, {txtDoneTitle, txtDoneBody, {txtDoneButton}});
+        else
+            showAlert(engine_, {txtLeftTitle, fmt::format(txtLeftBody, fmt::join(left, "\n")), {txtLeftButton}});
     });
 }
 
-bool ForgetMe::eraseFiles() const {
-    bool allGone = true;
-    const auto erase = [&](std::string_view fileName) {
-        allGone &= loadsave_.deleteTable(fileName);
-        // The player asked for everything to go, so the damaged copies that the game otherwise never deletes go too.
-        for (const std::string& copy : loadsave_.damagedCopies(fileName))
-            allGone &= loadsave_.deleteTable(copy);
+std::vector<platform::FileFailure> ForgetMe::eraseFiles() const {
+    std::vector<platform::FileFailure> stayed;
+    // Each goes whatever became of the one before, and so does every copy the game kept aside of it, which holds what
+    // the file held: the player asked for all of it to go.
+    const auto erase = [&](std::string_view fileName, bool itself) {
+        std::vector<std::string> names = loadsave_.damagedCopies(fileName);
+        if (itself)
+            names.insert(names.begin(), std::string(fileName));
+        for (const std::string& name : names)
+            if (auto failure = platform::eraseFile(loadsave_.documents() / name))
+                stayed.push_back(std::move(*failure));
     };
     for (int slot = 1; slot <= slotCount; ++slot)
-        erase(slotFileName(slot));
-    erase(LocalGameService::fileName);
-    return allGone;
+        erase(slotFileName(slot), true);
+    erase(LocalGameService::fileName, true);
+    erase(GameMemory::fileName, false); // Itself it holds the answers just forgotten.
+    return stayed;
 }
 
 } // namespace duskhold

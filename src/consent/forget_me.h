@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/time/scope.h"
+#include "platform/files.h"
+
+#include <vector>
 
 namespace duskhold {
 
@@ -12,8 +15,9 @@ class LoadSave;
 class PublisherServices;
 struct Settings;
 
-/// Erases what the game keeps about the player, and asks the backend to do the same. The completion marker and the
-/// server configuration stay.
+/// Erases what the game keeps about the player, and asks the backend to do the same: the consent answers, the
+/// survivors, the achievements, and every damaged copy of them that the game set aside. The completion marker, the
+/// server configuration and the device's id stay.
 class ForgetMe {
 public:
     ForgetMe(Engine& engine, const Settings& settings, const LoadSave& loadsave, GameMemory& gameMemory,
@@ -21,11 +25,13 @@ public:
 
     void forgetMeIfConfirmed();
 
-    /// Without asking. When a file cannot be erased the player gets the error dialog, and is not told that all is gone.
+    /// Without asking. What cannot be erased is passed by and named to the player, who is then not told that all is
+    /// gone.
     void forgetMe();
 
 private:
-    bool eraseFiles() const;
+    /// What stays.
+    std::vector<platform::FileFailure> eraseFiles() const;
 
     Engine& engine_;
     const Settings& settings_;

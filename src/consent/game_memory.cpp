@@ -12,8 +12,6 @@ using vorlane::MaturityLevel;
 
 namespace {
 
-constexpr std::string_view fileName = "memory.json";
-
 namespace key {
 constexpr const char* configVersion = "_serverConfigVersion";
 constexpr const char* configText = "_serverConfigStringData";
@@ -39,11 +37,11 @@ std::string textForm(const json& value) {
 /// The stored record, or nothing. A file that holds no record, or cannot be read, is first kept as a damaged copy, as
 /// a slot's is, since the defaults are about to take its place.
 json readOrSetAside(const LoadSave& loadsave, const Log& log) {
-    StoredRecord stored = loadsave.read(fileName);
+    StoredRecord stored = loadsave.read(GameMemory::fileName);
     if (stored.state == StoredRecord::State::Found && stored.record.is_object())
         return std::move(stored.record);
     if (stored.state != StoredRecord::State::Missing) {
-        const auto moved = loadsave.moveAside(fileName);
+        const auto moved = loadsave.moveAside(GameMemory::fileName);
         log(moved.error ? fmt::format(".. game memory could not be read, nor set aside: {}", moved.error.message())
                         : fmt::format(".. game memory could not be read; it is kept as {}", moved.copy));
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 
 namespace duskhold {
 
@@ -18,6 +19,8 @@ class LoadSave;
 /// cautious answer: it is never taken for consent.
 class GameMemory {
 public:
+    static constexpr std::string_view fileName = "memory.json";
+
     /// Loads the record, completes it and saves it again.
     GameMemory(const LoadSave& loadsave, Log printToConsole);
     ~GameMemory();

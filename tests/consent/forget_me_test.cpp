@@ -13,9 +13,11 @@ using testing::HasSubstr;
 struct ForgetMeTest : ConsentFixture {
     void SetUp() override {
         write("memory.json", consentingAdult);
+        // Every copy that the game sets aside holds what its file held: consent answers, the server configuration.
         for (const char* file :
              {"kelvo_game1.json", "kelvo_game2.json.damaged", "kelvo_game2.json.damaged-2", "kelvo_game3.json",
-              "kelvo_game3.json.tmp", "TobrimwellWasHere.json", "achievements.json"})
+              "kelvo_game3.json.tmp", "TobrimwellWasHere.json", "achievements.json", "achievements.json.damaged",
+              "memory.json.damaged", "memory.json.damaged-2"})
             write(file, "[]");
     }
 
@@ -66,14 +68,21 @@ TEST_F(ForgetMeTest, LeavesAnAppleStorePlayerAnAdult) {
     EXPECT_EQ(memory()["_maturityLevel"], "adults");
 }
 
-TEST_F(ForgetMeTest, AFileThatStaysGivesTheErrorInPlaceOfDone) {
-    std::filesystem::create_directories(documents / "kelvo_game2.json" / "in the way");
+TEST_F(ForgetMeTest, GoesOnPastWhatItCannotEraseAndNamesIt) {
+    namespace fs = std::filesystem;
+    fs::create_directories(documents / "kelvo_game1.json.tmp" / "in the way");
+    fs::create_directories(documents / "kelvo_game2.json" / "in the way");
     launch();
     answer("Erase everything!");
     pilot->wait(2s);
-    EXPECT_TRUE(pilot->reads("Unexpected error"));
+
+    EXPECT_THAT(files(), testing::ElementsAre("TobrimwellWasHere.json", "device_id.txt", "kelvo_game1.json.tmp",
+                                              "kelvo_game2.json", "memory.json"));
     EXPECT_FALSE(pilot->sees("Done!"));
-    EXPECT_THAT(files(), testing::Not(testing::Contains("kelvo_game3.json")));
+    EXPECT_TRUE(pilot->sees("Not everything could be erased"));
+    for (const char* stayed : {"kelvo_game1.json.tmp", "kelvo_game2.json"})
+        EXPECT_TRUE(pilot->reads((documents / stayed).string() + " (Directory not empty)")) << stayed;
+    EXPECT_FALSE(pilot->reads("Unexpected error"));
 }
 
 } // namespace
