@@ -109,7 +109,7 @@ void ScenePlay::addTestCharacterButton() {
     const auto start = [this] {
         using enum SlotContents::State;
         const SlotContents::State inSlot = game.saveSlots.read(3).state;
-        if (inSlot == Empty || inSlot == Damaged)
+        if (inSlot == Empty || inSlot == Damaged || inSlot == DamageKept)
             return startTestCharacter();
         game.gui.Confirm(
             ConfirmOptions{.title = txtDeleteGameTitle,

@@ -52,10 +52,19 @@ TEST_F(SlotScreen, ASaveThatCannotBeReadIsToldOfWithWhereItsFileIs) {
     fs::remove(documents / "kelvo_game2.json");
     newSurvivor().slot = 2;
     game().saveSession();
+
+    // On every visit, without the dialog, until a new survivor takes the slot.
     enter("scene_play");
     EXPECT_FALSE(driver->sees("A save could not be read"));
+    expectRow("Damaged save", "Kept aside as kelvo_game1.json.damaged", "NEW GAME");
     EXPECT_TRUE(driver->sees("CONTINUE"));
-    EXPECT_TRUE(driver->sees("EMPTY")) << "slot 1 is a new survivor's, now that its copy is kept";
+    driver->press("ButtonPlayerAction1");
+    driver->waitForScene("scene_newcharacter");
+    newSurvivor().survivor.name = "Mara";
+    game().saveSession();
+    enter("scene_play");
+    EXPECT_FALSE(driver->reads("Damaged save"));
+    EXPECT_TRUE(driver->sees("Mara"));
 }
 
 TEST_F(SlotScreen, ASurvivorSavedBeforeTheDataGainedAFlagFindsEveryPlaceWhole) {

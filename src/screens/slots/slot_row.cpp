@@ -56,7 +56,7 @@ std::string inSentence(std::string reason) {
 
 RowTexts textsFor(const SlotContents& contents) {
     using enum SlotContents::State;
-    if (contents.state == Damaged)
+    if (contents.state == Damaged || contents.state == DamageKept)
         return {txtLabelDamaged, txtStatusDamaged + contents.copy.filename().string(), txtButtonNewGame, newGameWidth};
     if (contents.state == Unreadable)
         return {txtLabelUnreadable, fmt::format(txtStatusUnreadable, inSentence(contents.reason)), txtButtonTryAgain,
@@ -93,7 +93,8 @@ std::string troubleNotice(int slot, const SlotContents& contents) {
     using enum SlotContents::State;
     switch (contents.state) {
     case Empty:
-    case Survivor: break;
+    case Survivor:
+    case DamageKept: break; // The player was told when it was set aside; its row still says so.
     case Damaged: return fmt::format(txtNoticeDamaged, slot, contents.copy.string());
     case Unreadable: return fmt::format(txtNoticeUnreadable, slot, inSentence(contents.reason), contents.file.string());
     }

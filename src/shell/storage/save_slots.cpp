@@ -26,7 +26,12 @@ SlotContents SaveSlots::read(int slot) const {
     } else if (stored.state == StoredRecord::State::Unreadable) {
         contents.state = Unreadable;
         contents.reason = std::move(stored.reason);
-    } else if (stored.state != StoredRecord::State::Missing) {
+    } else if (stored.state == StoredRecord::State::Missing) {
+        if (const std::vector<std::string> copies = loadsave_.damagedCopies(file); !copies.empty()) {
+            contents.state = DamageKept;
+            contents.copy = loadsave_.documents() / copies.back();
+        }
+    } else {
         const LoadSave::MovedAside moved = loadsave_.moveAside(file);
         if (moved.error) {
             contents.state = Unreadable;

@@ -16,13 +16,14 @@ struct SlotContents {
         Empty,
         Survivor,
         Damaged,    ///< Its file held no survivor, and has just been set aside as `copy`.
+        DamageKept, ///< It holds nothing now, but the damaged save set aside on an earlier visit is kept as `copy`.
         Unreadable, ///< Its file could not be read, or set aside, and is left as it was.
     };
 
     State state = State::Empty;
     std::optional<SessionRecord> session; ///< Only for a survivor.
     std::filesystem::path file;           ///< The slot's file.
-    std::filesystem::path copy;           ///< Where a damaged file now is.
+    std::filesystem::path copy;           ///< Where a damaged file now is: the latest, when there are several.
     std::string reason;                   ///< Why an unreadable file could not be read.
 };
 
@@ -32,9 +33,10 @@ public:
     /// The layout names the flags that every survivor must hold.
     SaveSlots(const LoadSave& loadsave, const SessionLayout& layout) : loadsave_(loadsave), layout_(layout) {}
 
-    /// A file that holds no survivor is set aside as a damaged copy, so that the next new game destroys nothing. One
-    /// that cannot be read is left alone: it may be a good save. A survivor is in the slot of its file, whatever it
-    /// holds itself, with the flags of today's data and its numbers within their ranges.
+    /// A file that holds no survivor is set aside as a damaged copy, so that the next new game destroys nothing, and
+    /// the slot tells of that copy until a new survivor is made in it. One that cannot be read is left alone: it may be
+    /// a good save. A survivor is in the slot of its file, whatever it holds itself, with the flags of today's data and
+    /// its numbers within what the game can store.
     SlotContents read(int slot) const;
 
     /// Nothing when the slot holds no survivor.
