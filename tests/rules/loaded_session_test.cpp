@@ -5,9 +5,9 @@
 namespace duskhold {
 namespace {
 
-TEST(LoadedSession, NumbersOutOfTheirRangesAreBroughtIntoThem) {
+TEST(LoadedSession, NumbersAreBroughtIntoWhatTheGameCanStoreButNotDownToTheirCaps) {
     SessionRecord handEdited{.scoreMod = 7,
-                             .daysLeft = -100,
+                             .daysLeft = -1e5,
                              .daysPlayed = 1e30,
                              .meleeCount = -3,
                              .rangedCount = 99,
@@ -16,9 +16,9 @@ TEST(LoadedSession, NumbersOutOfTheirRangesAreBroughtIntoThem) {
                              .explosivesMajor = 1e9};
     handEdited.locations = {{"marinaExplored", 250}, {"downtownExplored", -5}};
     handEdited.survivor.physicalHealth = -50;
-    handEdited.survivor.mentalHealth = 1e6;
+    handEdited.survivor.mentalHealth = 1e9;
     handEdited.survivor.maxes.maxPhysicalLevel = 1e300;
-    handEdited.survivor.maxes.maxSuppliesLevel = -20;
+    handEdited.survivor.maxes.maxSuppliesLevel = -5000;
     handEdited.survivor.skills[Skill::Stealth] = 400;
     handEdited.survivor.maxes.maxSkill[Skill::Melee] = 30;
     handEdited.stats.highScore = -1e20;
@@ -26,19 +26,19 @@ TEST(LoadedSession, NumbersOutOfTheirRangesAreBroughtIntoThem) {
     handEdited.stats.endingID = 12;
 
     SessionRecord expected{.scoreMod = 1,
-                           .daysLeft = 0,
+                           .daysLeft = -largestDayCount,
                            .daysPlayed = largestDayCount,
                            .meleeCount = 0,
                            .rangedCount = 30,
-                           .supplies = 0,
+                           .supplies = 5000, // Above its cap of 200, as a testers' preset leaves it.
                            .explosivesMinor = 0,
                            .explosivesMajor = 100};
     expected.locations = {{"marinaExplored", 100}, {"downtownExplored", 0}};
     expected.survivor.physicalHealth = 0;
-    expected.survivor.mentalHealth = 100;
+    expected.survivor.mentalHealth = largestCount;
     expected.survivor.maxes.maxPhysicalLevel = largestCap;
-    expected.survivor.maxes.maxSuppliesLevel = 0;
-    expected.survivor.skills[Skill::Stealth] = 100;
+    expected.survivor.maxes.maxSuppliesLevel = -largestCap;
+    expected.survivor.skills[Skill::Stealth] = 400;
     expected.survivor.maxes.maxSkill[Skill::Melee] = 30;
     expected.survivor.skills[Skill::Melee] = 15;
     expected.stats.highScore = -largestCount;

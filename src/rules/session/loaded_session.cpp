@@ -15,7 +15,8 @@ void clampInto(double& value, double lowest, double highest) {
 
 void settleNumbers(SessionRecord& session) {
     clampInto(session.scoreMod, 0.6, 1); // Free Roam's factor to Normal's.
-    clampInto(session.daysLeft, 0, largestDayCount);
+    // The change word "daysLeft" and the testers' presets take days below 0, which then read as none left.
+    clampInto(session.daysLeft, -largestDayCount, largestDayCount);
     clampInto(session.daysPlayed, 0, largestDayCount);
     clampInto(session.meleeCount, 0, gainCombatSkillsAfterThisManySuccesses);
     clampInto(session.rangedCount, 0, gainCombatSkillsAfterThisManySuccesses);
@@ -24,14 +25,14 @@ void settleNumbers(SessionRecord& session) {
     for (auto& [key, percent] : session.locations)
         clampInto(percent, 0, 100);
 
+    // Not to the caps: a preset lifts supplies and skills past them, and a reload must not take that back.
     Survivor& survivor = session.survivor;
-    Maxes& maxes = survivor.maxes;
-    visitMaxes(maxes, [](const std::string&, double& cap) { clampInto(cap, 0, largestCap); });
-    clampInto(session.supplies, 0, maxes.maxSuppliesLevel);
-    clampInto(survivor.physicalHealth, 0, maxes.maxPhysicalLevel);
-    clampInto(survivor.mentalHealth, 0, maxes.maxMentalLevel);
+    visitMaxes(survivor.maxes, [](const std::string&, double& cap) { clampInto(cap, -largestCap, largestCap); });
+    clampInto(session.supplies, 0, largestCount);
+    clampInto(survivor.physicalHealth, 0, largestCount);
+    clampInto(survivor.mentalHealth, 0, largestCount);
     for (const SkillInfo& info : skillTable)
-        clampInto(survivor.skills[info.skill], 0, maxes.maxSkill[info.skill]);
+        clampInto(survivor.skills[info.skill], 0, largestCount);
 
     visitStats(session.stats, [](const std::string& name, auto& field) {
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, double>) {

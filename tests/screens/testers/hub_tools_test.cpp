@@ -125,6 +125,19 @@ TEST_F(HubTools, PresetsAskFirstAndShowInTheReports) {
     EXPECT_THAT(driver->opened(), ElementsAre(AllOf(HasSubstr("Character%20report"), HasSubstr("v70"))));
 }
 
+TEST_F(HubTools, WhatAPresetLiftsPastACapOutlastsAReload) {
+    enterHub();
+    session().supplies = 150;
+    session().survivor.maxes.maxSkill[Skill::Stealth] = 12;
+    strike({"Finish early game", "Okay just once"});
+    game().saveSession();
+
+    launch();
+    const SessionRecord reloaded = saved().value();
+    EXPECT_EQ(reloaded.supplies, 250);
+    EXPECT_EQ(reloaded.survivor.skills[Skill::Stealth], 16);
+}
+
 TEST_F(HubTools, TheSessionGeneratorNeedsDebugModeFromTheStart) {
     enterHub();
     driver->settings().isDebug = true;
