@@ -14,9 +14,9 @@
 
 namespace duskhold {
 
-/// Some 24 times the largest record: a new survivor takes 40 KB, and one whose every flag the data has set some 44 KB.
-/// A file past it is no record of ours, and is refused before it is read; a record past it is refused before it is
-/// written, so that the game never writes what it would refuse to read.
+/// Some 20 times the largest record: a new survivor takes 43 KB, and one whose every flag the data has set some 47 KB;
+/// both grow with the data. A file past it is no record of ours, and is refused before it is read; a record past it is
+/// refused before it is written, so that the game never writes what it would refuse to read.
 inline constexpr std::uintmax_t maximumSaveBytes = 1024 * 1024;
 
 /// What reading a stored record found.
