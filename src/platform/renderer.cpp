@@ -167,9 +167,11 @@ void Renderer::draw(const DrawList& list) {
 
     const Size size = outputSize();
     ListPrint print(list);
-    if (repaintsInPlace_ && drawn_.batchCount() > 0 && drawnSize_ == size) {
+    // A new screen shares nothing with the last, and is drawn whole at once.
+    const std::size_t front = repaintsInPlace_ && drawnSize_ == size ? sharedFront(drawn_, print) : 0;
+    if (front > 0) {
         keepStill(list, print, size);
-        for (const SDL_Rect& area : changedAreas(print, sharedFront(drawn_, print), size))
+        for (const SDL_Rect& area : changedAreas(print, front, size))
             repaint(list, area, size);
     } else {
         still_ = {};
@@ -263,6 +265,9 @@ std::vector<SDL_Rect> Renderer::changedAreas(const ListPrint& print, std::size_t
     std::ranges::copy(print.areas(still, print.batchCount() - back, nearby), std::back_inserter(boxes));
 
     const SDL_Rect window{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    constexpr std::size_t mostBoxes = 64; // Beyond that, sorting them out would cost more than drawing.
+    if (boxes.size() > mostBoxes)
+        return {window};
     std::vector<SDL_Rect> areas;
     for (const Box& box : boxes) {
         const SDL_Rect touched = touchedPixels(box);
