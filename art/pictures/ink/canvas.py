@@ -74,7 +74,13 @@ class Canvas:
 
     def solid(self, path: str, colour: str, relief: float = 3, gloss: float = 0, width: float | None = None) -> None:
         """An outlined thing whose edge is rounded over `relief` units; a large relief inflates it."""
-        window, cover = self._cover(path, width)
+        self._rounded(*self._cover(path, width), colour, relief, gloss)
+
+    def blot(self, mask: np.ndarray, colour: str, relief: float = 3, gloss: float = 0) -> None:
+        """A solid whose shape is a `mask` of the whole board, such as liquid that has run together."""
+        self._rounded((slice(0, self.shape[0]), slice(0, self.shape[1])), mask, colour, relief, gloss)
+
+    def _rounded(self, window, cover: np.ndarray, colour: str, relief: float, gloss: float) -> None:
         inside = ndimage.distance_transform_edt(cover > 0.5)
         radius = max(1, min(ROUNDING * relief * self._scale(), inside.max()))
         height = radius * np.sqrt(1 - (1 - np.minimum(inside / radius, 1)) ** 2)

@@ -7,14 +7,14 @@ import numpy as np
 from scipy import ndimage
 
 from pictures.ink.canvas import Canvas
-from pictures.ink.palette import INK, rgb
+from pictures.ink.palette import BLOOD, INK, rgb
 from pictures.ink.raster import image, mix, noise, ramp, save
-from pictures.ink.shapes import box, oval, polar, polygon, ragged
+from pictures.ink.shapes import box, oval, polar, polygon, polyline, ragged
 from recipes import recipe, stream
 
 # The dark edge, the body and the shine of each liquid.
 FRESH_BLOOD = "#3c060a", "#921216", "#e8603c"
-BILE = "#39452c", "#8c9c68", "#dce8b0"
+SPIT = "#66763c"
 UNTINTED = "#8c8c8c", "#e4e4e4", "#ffffff"
 # A bite lies on a splash and is tinted the same red, so it shows only by being far darker.
 PUNCTURE = "#b0b0b0", "#242424", "#101010"
@@ -33,16 +33,21 @@ def _pour(ink: Canvas, mask: np.ndarray, liquid, tension: float, out: Path) -> N
     save(image(colour, film).resize(ink.size), out)
 
 
-def _splash(out: Path, liquid, pool: float, streaks: int, drops: int) -> None:
-    ink, rng = Canvas(out.name, zoom=3.84), stream(out.name)
+def _splash(out: Path, colour: str, pool: float, streaks: int, drops: int, reach: float = 32) -> None:
+    """A splash on the survivor's eyes, inked like the world behind it: kept small, so as not to hide a monster."""
+    ink, rng = Canvas(out.name, zoom=3.84, pen=0.75), stream(out.name)
     mask = ink.mask(oval(50, 50, pool))
-    for angle, reach, width in rng.uniform((0, pool * 1.2, 0.7), (360, 44, 2.2), (streaks, 3)):
-        tip = polar(50, 50, reach, angle)
-        mask += ink.mask(polygon([polar(50, 50, pool / 2, angle - 26), tip, polar(50, 50, pool / 2, angle + 26)]))
+    for angle, length, width in rng.uniform((0, pool * 1.2, 0.6), (360, reach, 1.5), (streaks, 3)):
+        tip = polar(50, 50, length, angle)
+        mask += ink.mask(polygon([polar(50, 50, pool / 2, angle - 24), tip, polar(50, 50, pool / 2, angle + 24)]))
         mask += ink.mask(oval(*tip, width))
-    for angle, reach, size in rng.uniform((0, pool, 0), (360, 45, 1), (drops, 3)):
-        mask += ink.mask(oval(*polar(50, 50, reach, angle), 0.6 + 2.4 * size**3))
-    _pour(ink, mask, liquid, 0.55, out)
+    for angle, length, size in rng.uniform((0, pool, 0), (360, reach + 4, 1), (drops, 3)):
+        mask += ink.mask(oval(*polar(50, 50, length, angle), 0.9 + 1.3 * size**3))
+    # The parts run together into one wet film before the pen goes round it.
+    cloud = noise(stream(out.name, "film"), ink.shape, 8 * ink.unit)
+    film = ramp(ndimage.gaussian_filter(mask.clip(0, 1), 0.55 * ink.unit) + 0.035 * cloud, 0.36, 0.46)
+    ink.blot(film, colour, relief=2.5, gloss=1)
+    save(ink.finish(outline=0.8, grime=0.7), out)
 
 
 def _drip(out: Path) -> None:
@@ -80,10 +85,15 @@ def animal_bite(out: Path) -> None:
 
 @recipe("images/image_bullet_hole.png")
 def bullet_hole(out: Path) -> None:
-    ink = Canvas(out.name, 35, 34, zoom=3)
-    torn = ragged([polar(17.5, 17, (14, 8)[n % 2], n * 20) for n in range(18)], stream(out.name), 0.9, 20)
-    colour = mix(np.ones(3), rgb(INK), ndimage.gaussian_filter(ink.mask(oval(17.5, 17, 5.5)), 4))
-    save(image(colour, ndimage.gaussian_filter(ink.mask(torn), 2)).resize(ink.size), out)
+    """Torn flesh round a dark hole, in greys that the fight tints red."""
+    ink, rng = Canvas(out.name, 35, 34, zoom=3, pen=0.7), stream(out.name)
+    flaps = 11 + 3.5 * rng.random(40) ** 2 * (np.arange(40) % 5 == 0) + rng.normal(0, 0.5, 40)
+    ink.solid(polygon([polar(17.5, 17, r, n * 9) for n, r in enumerate(flaps)]), "#d0d0d0", 4)
+    ink.solid(polygon([polar(17.5, 17, 7.5 + rng.normal(0, 0.4), n * 15) for n in range(24)]), "#8a8a8a", 2)
+    ink.flat(oval(17.5, 17, 4.6), INK)
+    for angle in rng.uniform(0, 360, 5):  # where the skin split
+        ink.line(polyline([polar(17.5, 17, 6, angle), polar(17.5, 17, 11.5, angle + 8)]), 0.5)
+    save(ink.finish(outline=0.8, grime=0.5), out)
 
 
 @recipe("images/image_blood_fall.png")
@@ -99,10 +109,10 @@ def curtain(out: Path) -> None:
 
 
 GORE = {
-    "gfx_particles/splat_blood1.png": partial(_splash, liquid=FRESH_BLOOD, pool=17, streaks=24, drops=50),
-    "gfx_particles/splat_blood2.png": partial(_splash, liquid=FRESH_BLOOD, pool=6, streaks=6, drops=40),
-    "gfx_particles/splat_grey1.png": partial(_splash, liquid=BILE, pool=22, streaks=15, drops=36),
-    "gfx_particles/splat_grey2.png": partial(_splash, liquid=BILE, pool=10, streaks=6, drops=30),
+    "gfx_particles/splat_blood1.png": partial(_splash, colour=BLOOD, pool=6, streaks=16, drops=22, reach=28),
+    "gfx_particles/splat_blood2.png": partial(_splash, colour=BLOOD, pool=3, streaks=6, drops=10, reach=24),
+    "gfx_particles/splat_grey1.png": partial(_splash, colour=SPIT, pool=7, streaks=12, drops=18, reach=28),
+    "gfx_particles/splat_grey2.png": partial(_splash, colour=SPIT, pool=4, streaks=6, drops=10, reach=24),
     **{f"gfx_particles/blood_drip{number}.png": _drip for number in (1, 2, 3)},
     "images/image_icon_teeth.png": partial(_human_bite, missing=()),
     "images/image_icon_teeth_alt.png": partial(_human_bite, missing=(2, 9, 13)),
