@@ -3,7 +3,7 @@
 from pictures.icons.skills import padlock
 from pictures.ink.canvas import Canvas
 from pictures.ink.family import icon
-from pictures.ink.palette import BONE, HOT, INK, RED
+from pictures.ink.palette import BONE, HOT, INK, MOSS, RED
 from pictures.ink.shapes import oval
 
 
@@ -40,7 +40,12 @@ def next_in_sequence(ink: Canvas) -> None:
 
 @icon("check")
 def done(ink: Canvas) -> None:
-    ink.solid("M8 55 23 41 39 60 Q58 28 82 11 L92 25 Q62 52 42 89 Q28 70 8 55 Z", "#6ea844", 3)
+    """A tick made with one stroke of a loaded brush: heavy where it turns, dry and thin where it flicks off."""
+    ink.solid(
+        "M9 57 Q15 47 22 45 Q31 55 38 66 Q57 33 84 12 Q90 10 91 15 Q63 47 45 86 Q40 92 35 86 Q23 68 9 57 Z", MOSS, 1.2
+    )
+    ink.paint("M26 52 Q32 60 37 70 L39 64 Q33 56 26 52 Z", "#a9c47a", 0.7)
+    ink.line("M47 78 Q62 47 86 17", 0.5)
 
 
 @icon("exclamation")

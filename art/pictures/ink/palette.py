@@ -26,6 +26,7 @@ LEATHER = "#74452c"
 OLIVE = "#6c7440"
 KHAKI = "#a89a66"
 LEAF = "#63a047"
+MOSS = "#6a9440"  # a tick, a raised limit: the one green that says "good"
 SKIN = "#dba078"
 WATER = "#6cc0cc"
 

@@ -1,15 +1,11 @@
 """Marks laid over the world: targets, the map's ring, scroll hints and the word for a dodged blow."""
 
-from pathlib import Path
-
 import numpy as np
 
 from pictures.ink.canvas import Canvas
 from pictures.ink.family import cutout
 from pictures.ink.palette import BONE, EMBER, FLAME, HOT, NEON, SCRAWL
-from pictures.ink.raster import image, save
 from pictures.ink.shapes import arc, lettering, oval, polar, polygon, spokes
-from recipes import recipe
 
 
 @cutout("images/image_icon_crosshairs.png", zoom=4.5, pen=0.9, outline=0.9)
@@ -67,11 +63,12 @@ def scroll_every_way(ink: Canvas) -> None:
     _scroll_hint(ink, 60, (0, 90, 180, 270))
 
 
-@recipe("images/image_explosive_target.png")
-def blast_ring(out: Path) -> None:
-    ink = Canvas("blast ring", zoom=4.54)
-    dashes = "".join(arc(50, 50, 30, start, start + 18) for start in range(6, 360, 30))
-    strokes = (oval(50, 50, 47), 2.2), (dashes, 1.4), (spokes(50, 50, 38, 46, 4) + spokes(50, 50, 4, 14, 4), 2)
-    lines = sum(ink.mask(*stroke) for stroke in strokes) + ink.mask(spokes(50, 50, 43, 46, 36), 0.7)
-    ring = image(np.ones(3), lines + 0.16 * ink.mask(oval(50, 50, 47)))
-    save(ring.resize(ink.size), out)
+@cutout("images/image_explosive_target.png", zoom=4.54, pen=0.5, outline=0.9)
+def blast_ring(ink: Canvas) -> None:
+    """Where a throw will land, chalked on the ground: a ring that overshoots its start, and the reach inside it."""
+    turn = np.linspace(0, 1, 160)
+    middle, half_width = 45 + 1.5 * turn, 0.3 + 0.9 * np.sin(np.pi * turn) ** 0.5
+    outer, inner = ([polar(50, 50, r, 375 * t - 100) for r, t in zip(middle + s * half_width, turn)] for s in (1, -1))
+    ink.flat(polygon(outer + inner[::-1]), FLAME)
+    ink.flat("".join(arc(50, 50, 30, start, start + 18) for start in range(6, 360, 30)), EMBER, 0.9)
+    ink.flat(spokes(50, 50, 38, 44, 4) + spokes(50, 50, 4, 14, 4), HOT, 1.2)
