@@ -2,13 +2,13 @@
 
 import numpy as np
 
-from pictures.backdrops.locations.views import fight_view, in_fight, place
+from pictures.backdrops.locations.views import fight_view, place
 from pictures.kit import EMBER, TEAL, Camera, Lighting, Scene, dusk, prop, rgb
 from pictures.props import household, rooms
 from pictures.props.barriers import handrail
 from pictures.props.debris import PAPER, drag_marks, litter
 from pictures.props.lights import FLAME, pendant
-from pictures.props.remains import rubbish_bags, suitcase, walker
+from pictures.props.remains import rubbish_bags, suitcase
 from pictures.props.rooms import TRIM, Room
 from pictures.props.structures import graffiti, signboard
 
@@ -79,8 +79,6 @@ def corridor():
     handrail(s, 1.9, at=(-1.7, 0, 13.6), gap=0.2)
     signboard(s, ["EXIT"], 0.6, 0.2, "14241c", "70e8b0", glow=1.6, at=(0.9, 2.58, 7.1))
     s.lamp(0.9, 2.5, 6.7, rgb("70e8b0") * 0.8, 0.8)
-    if not in_fight():
-        walker(s, at=(0.3, 0, 12.2), yaw=15)
     drag_marks(s, 6, 0.4, at=(-0.1, 0, 5))
     wet_floor_sign(s, at=(-0.45, 0, 3.5), yaw=-15)
     mop(s, at=(-1.2, 0, 4.1))
