@@ -8,7 +8,15 @@ from typing import Iterator
 import numpy as np
 
 from pictures.help.lesson import Lesson, help_picture
-from pictures.help.moments import FIRST_DAY, LOST_ON_THE_SECOND_DAY, SECOND_DAY, THIRD_DAY, gauge, lived, start_fight
+from pictures.help.moments import (
+    FIRST_DAY,
+    LOST_ON_THE_SECOND_DAY,
+    SECOND_DAY,
+    THIRD_DAY,
+    lived,
+    start_fight,
+    status_figures,
+)
 from pictures.help.playing import Game, playing
 
 
@@ -39,8 +47,9 @@ def shooting() -> Lesson:
         game.touch("tap", chest)
         game(120)
         lesson = Lesson(game.shot())
+        lesson.hide(*status_figures(game))
         monster = game.box("images", "image_monster") | game.box("widgets", "EnemyHealth")
-        supplies = gauge(game, "supplies")
+        supplies = game.box("images", "image_icon_supplies.png")
     lesson.glow(monster)
     lesson.light(supplies)
     lesson.note(
@@ -56,6 +65,7 @@ def swinging() -> Lesson:
     with first_fight() as game:
         game(13000)
         lesson = Lesson(game.shot())
+        lesson.hide(*status_figures(game))
         monster = game.box("images", "image_monster")
         weapons = game.box("widgets", "HammerSwitcher") | game.box("widgets", "PistolSwitcher")
     lesson.glow(monster)
@@ -74,13 +84,14 @@ def swinging() -> Lesson:
 @help_picture("combat", 3, of=3)
 def throwing() -> Lesson:
     with first_throw() as game:
-        game(3000)
+        game(1200)  # before the three have closed up on the survivor and on each other
         explosive = game.box("widgets", "MajorExplosiveSwitcher")
         aim = game.box("images", "image_monster_fast").at(0.5, 0.97)  # the middle of the three
         game.touch("down", explosive.at())
         for point in np.linspace(explosive.at(), aim, 6):
             game.touch("move", point)
         lesson = Lesson(game.shot())
+        lesson.hide(*status_figures(game))
         blast = reduce(
             operator.or_, game.boxes("images", "image_monster"), game.box("images", "image_explosive_target")
         )

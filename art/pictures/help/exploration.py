@@ -1,19 +1,24 @@
 """The help that comes with the first place searched."""
 
-from pictures.help.lesson import SCREEN, Lesson, help_picture
-from pictures.help.moments import FIRST_DAY, LOST_ON_THE_SECOND_DAY, SECOND_DAY, gauge, go_to, lived, newcomer
-from pictures.help.playing import Box, Game, playing
+from pathlib import Path
+
+from pictures.help.lesson import Lesson, help_picture
+from pictures.help.moments import (
+    FIRST_DAY,
+    LOST_ON_THE_SECOND_DAY,
+    SECOND_DAY,
+    go_to,
+    lived,
+    newcomer,
+    status_figures,
+)
+from pictures.help.playing import playing
+from recipes import ASSETS
 
 
-def icon_near(game: Game, picture: str, across: float, down: float) -> Box:
-    """Icons are scattered by chance: this is the one of its kind nearest to a part of the screen."""
-    x, y = SCREEN.at(across, down)
-    icons = game.boxes("images", f"image_icon_{picture}.png")
-    return min(icons, key=lambda icon: (icon.x - x) ** 2 + (icon.y - y) ** 2)
-
-
-def labelled(game: Game, name: str, label: str) -> Box:
-    return game.box("widgets", name) | game.box("texts", label)
+def icon(name: str) -> Path:
+    """A place's icons are scattered by chance, so the notes show what to look for instead of pointing at it."""
+    return ASSETS / f"images/image_icon_{name}.png"
 
 
 @help_picture("exploration", 1, of=3)
@@ -21,14 +26,13 @@ def first_search() -> Lesson:
     with playing(newcomer()) as game:
         go_to(game, "Apartment Room")
         lesson = Lesson(game.shot())
-        critical = icon_near(game, "sequential_unlock", 0.5, 0.5)
-        locked = icon_near(game, "lock", 0.2 if critical.x > 640 else 0.8, 0.5)
-    lesson.light(critical, locked)
     lesson.note(
-        "Search here first", "Click an icon to search.\nArrows mark critical events,\nwhich open up the rest.", critical
+        "Search this first",
+        "Click an icon to search.\nArrows mark critical events,\nwhich open up the rest.",
+        at=(330, 420),
+        icon=icon("sequential_unlock"),
     )
-    lesson.note("Locked", "Needs another event,\nan item or more skill.", locked)
-    lesson.pointer(critical.at(0.95, 0.85))
+    lesson.note("Locked", "Needs another event,\nan item or more skill.", at=(960, 440), icon=icon("lock"))
     return lesson
 
 
@@ -38,14 +42,11 @@ def icons() -> Lesson:
     with playing(lived(2, *FIRST_DAY, *SECOND_DAY, lost=(LOST_ON_THE_SECOND_DAY,))) as game:
         go_to(game, "Apartment Building")
         lesson = Lesson(game.shot())
-        unseen = icon_near(game, "unlock", 0.1, 0.8)
-        seen, done = (labelled(game, event, event) for event in ("Linen Press", "The Lobby"))
-        dice = labelled(game, "wander", "Wander")
-    lesson.light(unseen, seen, done, dice)
-    lesson.note("Wander", "Try your luck for\nsupplies, or trouble.", dice)
-    lesson.note("Unfinished", "Come back when\nyou are ready.", seen)
-    lesson.note("Not searched", "It may take a few tries.", unseen)
-    lesson.note("Done", "Nothing more here.", done)
+        lesson.hide(*status_figures(game))
+    lesson.note("Wander", "Try your luck for\nsupplies, or trouble.", at=(250, 300), icon=icon("dice"))
+    lesson.note("Not searched", "It may take a few tries.", at=(250, 530), icon=icon("unlock"))
+    lesson.note("Unfinished", "Come back when\nyou are ready.", at=(1030, 300), icon=icon("exclamation"))
+    lesson.note("Done", "Nothing more here.", at=(1030, 530), icon=icon("check"))
     return lesson
 
 
@@ -55,8 +56,9 @@ def the_day() -> Lesson:
     with playing(lived(1, *FIRST_DAY)) as game:
         go_to(game, "Apartment Building")
         lesson = Lesson(game.shot())
+        lesson.hide(*status_figures(game))
         clock, back = game.box("texts", "6AM").grown(-2), game.box("widgets", "ButtonReturn")
-        body = gauge(game, "heart") | gauge(game, "mental")
+        body = game.box("images", "image_icon_heart.png") | game.box("images", "image_icon_mental.png")
     lesson.light(clock, back, body)
     lesson.note(
         "14 searches a day",

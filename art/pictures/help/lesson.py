@@ -1,10 +1,12 @@
 """A screenshot turned into a lesson: dimmed except where it matters, with notes on scraps of the journal's paper."""
 
+from pathlib import Path
 from typing import Callable
 
 import cairo
 import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from scipy import ndimage
 
 from pictures.help.playing import Box
 from pictures.ink.canvas import Canvas
@@ -18,7 +20,7 @@ Point = tuple[float, float]
 
 SCREEN = Box(0, 0, 1280, 720)
 ZOOM = 1.5  # pixels a unit
-HEADING, BODY, LINE, PADDING = 36, 27, 32, 20
+HEADING, BODY, LINE, PADDING, ICON = 36, 27, 32, 20, 56
 FOOTER = Box(420, 652, 440, 60)
 POINTER = "M0 0 V44 L11 34 19 52 28 48 20 31 34 30 Z"
 
@@ -39,19 +41,23 @@ def _nearest(area: Box, point: Point) -> np.ndarray:
     return np.clip(point, area.at(0, 0), area.at(1, 1))
 
 
-def _scrap(heading: str, text: str) -> Image.Image:
-    """A torn piece of paper just large enough for its words."""
+def _scrap(heading: str, text: str, icon: Image.Image | None = None) -> Image.Image:
+    """A torn piece of paper just large enough for its words, and for an `icon` above them."""
     lines, heading_font, body_font = text.split("\n"), _font(SCRAWL, HEADING), _font(PRINT, BODY)
     width = max(heading_font.getlength(heading), *map(body_font.getlength, lines)) / ZOOM + 2 * PADDING + 12
-    height = HEADING + LINE * len(lines) + 2 * PADDING + 6
+    top = ICON + 4 if icon else 0
+    height = top + HEADING + LINE * len(lines) + 2 * PADDING + 6
     ink = Canvas(heading, width, height, ZOOM, pen=2)
     corners = (7, 7), (width - 7, 7), (width - 7, height - 7), (7, height - 7)
     ink.solid(ragged(corners, stream(heading), 1.1, 14), PAPER, 2)
     paper = ink.finish(grime=0.25)
+    if icon:
+        icon = icon.convert("RGBA").resize(_pixels((ICON, ICON)), Image.LANCZOS)
+        paper.alpha_composite(icon, _pixels((width / 2 - ICON / 2, PADDING)))
     pen = ImageDraw.Draw(paper)
-    pen.text(_pixels((width / 2, PADDING + 30)), heading, BLOOD, heading_font, "ms", stroke_width=1)
+    pen.text(_pixels((width / 2, top + PADDING + 30)), heading, BLOOD, heading_font, "ms", stroke_width=1)
     for row, line in enumerate(lines):
-        pen.text(_pixels((width / 2, PADDING + HEADING + 27 + row * LINE)), line, INK, body_font, "ms")
+        pen.text(_pixels((width / 2, top + PADDING + HEADING + 27 + row * LINE)), line, INK, body_font, "ms")
     return paper
 
 
@@ -77,15 +83,32 @@ class Lesson:
             self._draw(box(*area, 16), INK, 7)
             self._draw(box(*area, 16), FLAME, 3)
 
+    def hide(self, *areas: Box) -> None:
+        """Wipes the words and figures off parts of the shot, filling them with what lies round them."""
+        picture = np.asarray(self._shot, np.float32)
+        keep = np.ones(picture.shape[:2], np.float32)
+        for area in areas:
+            left, top, right, bottom = _pixels(area.grown(4).at(0, 0) + area.grown(4).at(1, 1))
+            keep[top:bottom, left:right] = 0
+        reach = 6 * ZOOM
+        around = ndimage.gaussian_filter(keep, reach) + 1e-6
+        filled = (
+            np.dstack([ndimage.gaussian_filter(picture[..., c] * keep, reach) for c in range(3)]) / around[..., None]
+        )
+        wiped = np.where(keep[..., None] > 0, picture, filled)
+        self._shot = Image.fromarray(np.round(wiped).clip(0, 255).astype(np.uint8))
+
     def glow(self, area: Box) -> None:
         """A soft pool of light without a frame, for what has no edges."""
         pool, area = Image.new("L", self._lit.size), area.grown(70)
         ImageDraw.Draw(pool).ellipse(_pixels(area.at(0, 0) + area.at(1, 1)), 255)
         self._lit = ImageChops.lighter(self._lit, pool.filter(ImageFilter.GaussianBlur(60)))
 
-    def note(self, heading: str, text: str, *targets: Box, at: Point | None = None) -> None:
-        """A note with an arrow to each target. Without a centre `at`, it takes the nearest free place."""
-        paper = _scrap(heading, text)
+    def note(self, heading: str, text: str, *targets: Box, at: Point | None = None, icon: Path | None = None) -> None:
+        """A note with an arrow to each target. Without a centre `at`, it takes the nearest free place.
+
+        What chance places, such as a place's icons, gets no arrow: its note shows the `icon` instead."""
+        paper = _scrap(heading, text, icon and Image.open(icon))
         width, height = paper.width / ZOOM, paper.height / ZOOM
         place = Box(at[0] - width / 2, at[1] - height / 2, width, height) if at else None
         place = place or self._free_place(width, height, targets[0])

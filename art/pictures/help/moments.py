@@ -140,3 +140,9 @@ def gauge(game: Game, icon: str) -> Box:
     picture = game.box("images", f"image_icon_{icon}.png")
     beside = (text for text in game.boxes("texts", "") if text.y < picture.h / 2 and text.x > picture.x)
     return (picture | min(beside)).grown(-3)
+
+
+def status_figures(game: Game) -> list[Box]:
+    """The status bar's numbers, which a help picture of a survivor other than the player's must not show."""
+    bar = max(icon.y + icon.h for icon in game.boxes("images", "image_icon_heart.png"))
+    return [text for text in game.boxes("texts", "") if text.y + text.h / 2 < bar]
