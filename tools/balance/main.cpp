@@ -43,6 +43,15 @@ void printTable(const std::vector<Brief>& rows, std::size_t seeds, int jobs) {
         fmt::print("{}", tableRow(rows[row], std::span(results).subspan(row * seeds, seeds)));
 }
 
+void printOpening(Brief brief, Style style, std::size_t seeds, int jobs) {
+    brief.style = style;
+    brief.fightsToPlay = openingFights;
+    std::vector<Brief> games;
+    for (brief.seed = 1; brief.seed <= seeds; ++brief.seed)
+        games.push_back(brief);
+    fmt::print("{}", openingTable(playAll(games, jobs)));
+}
+
 void printDiary(Brief brief) {
     brief.onDusk = [](const SessionRecord& session, std::string_view spentOn) {
         const Survivor& survivor = session.survivor;
@@ -105,11 +114,15 @@ int run(int argc, char** argv) {
     const auto* style = command.add_option("--style", brief.style, "Only this kind of player")
                             ->transform(CLI::CheckedTransformer(styles));
     const auto* diary = command.add_option("--diary", brief.seed, "Instead, one game day by day")->type_name("SEED");
+    bool opening = false;
+    command.add_flag("--opening", opening, "Instead, only the first fights of the untrained player, or of --style");
     command.add_option("--saves", saves, "Instead, leave documents folders from the stages of one game")
         ->type_name("DIR");
     command.add_option("--trail", trail, "Instead, leave a save of every day of one game")->type_name("DIR");
     command.add_option("--seed", brief.seed, "The game of --saves or --trail");
     CLI11_PARSE(command, argc, argv);
+    if (opening && command.count("--seeds") == 0)
+        seeds = 10;
 
     if (!saves.empty())
         leaveSaves(brief, saves);
@@ -117,6 +130,8 @@ int run(int argc, char** argv) {
         leaveTrail(brief, trail);
     else if (*diary)
         printDiary(brief);
+    else if (opening)
+        printOpening(brief, *style ? brief.style : Style::Untrained, seeds, jobs);
     else
         printTable(*ending || *style ? std::vector{brief} : rowsOfTheTable(brief), seeds, jobs);
     return EXIT_SUCCESS;

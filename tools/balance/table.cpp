@@ -1,8 +1,10 @@
 #include "balance/table.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace duskhold::player {
 namespace {
@@ -47,6 +49,30 @@ std::string tableRow(const Brief& brief, std::span<const Result> results) {
 
     const double met = sumOf(results, &Result::lateBossesMet);
     return row + (met == 0 ? " - |\n" : fmt::format(" {} of {} |\n", sumOf(results, &Result::lateBossesBeaten), met));
+}
+
+std::string openingTable(std::span<const Result> results) {
+    std::string table = "| Fight | Templates | Won | With a third left | Health left |\n|---|---|---|---|---|\n";
+    for (std::size_t n = 0; n < openingFights; ++n) {
+        std::map<int, int> templates;
+        std::vector<double> healthLeft;
+        int won = 0, wonWell = 0;
+        for (const Result& result : results) {
+            if (n >= result.openingFought)
+                continue;
+            const FightNote& fight = result.opening[n];
+            ++templates[fight.templateID];
+            healthLeft.push_back(std::round(fight.healthLeft * 100));
+            won += fight.won;
+            wonWell += fight.won && fight.healthLeft >= 1.0 / 3;
+        }
+        std::vector<std::string> named;
+        for (const auto& [id, count] : templates)
+            named.push_back(fmt::format("{} ({})", id == 0 ? "generated" : std::to_string(id), count));
+        table += fmt::format("| {} | {} | {} of {} | {} | {} % |\n", n + 1, fmt::join(named, ", "), won,
+                             healthLeft.size(), wonWell, spreadOf(healthLeft));
+    }
+    return table;
 }
 
 } // namespace duskhold::player

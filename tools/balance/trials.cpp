@@ -27,6 +27,8 @@ Result resultOf(const Diary& diary) {
                   .daysShort = static_cast<double>(diary.daysShort),
                   .fights = static_cast<double>(diary.fights.size()),
                   .defeats = stats.defeated};
+    result.openingFought = std::min(openingFights, diary.fights.size());
+    std::copy_n(diary.fights.begin(), result.openingFought, result.opening.begin());
     for (const int boss : lateBosses) {
         if (const auto first = std::ranges::find(diary.fights, boss, &FightNote::templateID);
             first != diary.fights.end()) {

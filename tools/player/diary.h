@@ -7,8 +7,9 @@
 namespace duskhold::player {
 
 struct FightNote {
-    int templateID; ///< 0 for a generated fight.
-    bool won;
+    int templateID = 0; ///< 0 for a generated fight.
+    bool won = false;
+    double healthLeft = 0; ///< The survivor's health afterwards, as a share of its most.
 };
 
 /// How one play-through went.

@@ -45,6 +45,10 @@ public:
             const Sight sight = look();
             noteFight(sight);
             noteDusk(sight);
+            if (brief_.fightsToPlay > 0 && diary_.fights.size() >= brief_.fightsToPlay) {
+                diary_.last = session();
+                return true;
+            }
             const bool ended = sight.scene == "scene_ending";
             if (ended || (sight.scene == "scene_home" && today_ >= quittingDay)) {
                 diary_.last = session();
@@ -87,7 +91,7 @@ private:
         else if (brief_.style == Style::Tapper)
             tapAtRandom(hands_, sight, random_);
         else if (sight.scene == "scene_combat")
-            fight(hands_, session(), random_);
+            fight(hands_, session(), random_, brief_.style == Style::Newcomer);
         else
             errands_->move(sight);
     }
@@ -98,8 +102,10 @@ private:
             return;
         const CombatHandOff& handOff = rules_.handOff;
         const bool scripted = handOff.combatStartType == CombatStartType::Template;
+        const Survivor& survivor = session().survivor;
         diary_.fights.push_back({.templateID = scripted ? static_cast<int>(handOff.combatStartValue) : 0,
-                                 .won = handOff.combatEndType == CombatEndType::Win});
+                                 .won = handOff.combatEndType == CombatEndType::Win,
+                                 .healthLeft = survivor.physicalHealth / survivor.maxes.maxPhysicalLevel});
     }
 
     void noteDusk(const Sight& sight) {

@@ -20,6 +20,7 @@ struct Brief {
     int slot = 1;               ///< Must be empty.
     bool skipEarlyGame = false; ///< The offer is only made in a folder that has seen an ending.
     int daysBetweenRestarts = 30;
+    std::size_t fightsToPlay = 0; ///< Stops after this many fights; 0 plays on to an ending.
 
     /// Called when a day is over and saved, with what it was spent on.
     std::function<void(const SessionRecord& session, std::string_view spentOn)> onDusk;

@@ -1,6 +1,7 @@
 #include "player/hands/fighter.h"
 
 #include "base/number.h"
+#include "base/random.h"
 #include "combat/arena.h"
 #include "player/plan/tactics.h"
 #include "rules/session.h"
@@ -66,11 +67,15 @@ bool isWorthAThrow(const std::vector<Foe>& foes, const SessionRecord& session) {
 }
 
 /// Returns the frames that it took.
-int act(Pilot& pilot, const Sight& sight, const SessionRecord& session) {
+int act(Pilot& pilot, const Sight& sight, const SessionRecord& session, bool tapsOnly) {
     const std::vector<Foe> foes = foesIn(sight);
     if (foes.empty())
         return 0;
     const Foe& nearest = foes.back();
+    if (tapsOnly) {
+        pilot.tap(nearest.body());
+        return 1;
+    }
 
     const char* name = switcherToPress(session);
     if (const Sighting* switcher = name ? sight.find(name) : nullptr) {
@@ -93,7 +98,7 @@ int act(Pilot& pilot, const Sight& sight, const SessionRecord& session) {
 
 } // namespace
 
-void fight(Hands& hands, const SessionRecord& session, Random& random) {
+void fight(Hands& hands, const SessionRecord& session, Random& random, bool tapsOnly) {
     if (frontDialog(hands.look()))
         hands.answer(1);
 
@@ -101,8 +106,8 @@ void fight(Hands& hands, const SessionRecord& session, Random& random) {
         const Sight sight = hands.glance();
         if (sight.scene != "scene_combat")
             return;
-        const Millis beat = timeToNextAttack(random);
-        hands.pilot.wait(beat - act(hands.pilot, sight, session) * frameTime);
+        const Millis beat = tapsOnly ? 1ms * random.between(700, 1300) : timeToNextAttack(random);
+        hands.pilot.wait(beat - act(hands.pilot, sight, session, tapsOnly) * frameTime);
         fought += beat;
     }
     throw GameFault("a fight without an end", hands.glance());

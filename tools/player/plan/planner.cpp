@@ -63,7 +63,8 @@ DayPlan Planner::decide() {
         return {.location = location};
 
     const std::vector<Choice> steps = openSteps();
-    for (const std::string& item : style_ == Style::Untrained ? std::vector<std::string>() : weaknesses(steps)) {
+    for (const std::string& item :
+         style_ == Style::Untrained || style_ == Style::Newcomer ? std::vector<std::string>() : weaknesses(steps)) {
         if (const TrainingOpportunity* training = trainingFor(item)) {
             const double price = -scaledSupplies(changeIn(*training, "supplies").value_or(0));
             if (price <= 0 || session_.supplies >= price + suppliesInReserve)
