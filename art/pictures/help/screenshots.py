@@ -50,6 +50,6 @@ def choice(game: Game) -> None:
 @screenshot("fight", "viewed264")
 def fight(game: Game) -> None:
     start_fight(game, "Boardwalk", "Captain Salty")
-    game(3000)
+    game(1500)
     game.touch("tap", game.box("images", "image_monster_fat").at(0.5, 0.4))
-    game(700)
+    game(30)  # the hit at its brightest, before it fades
