@@ -5,6 +5,7 @@ import numpy as np
 from .arrays import unit, vec
 
 FRAME = (1920, 1080)
+WIDE_FRAME = (2560, 1080)  # a fight's ground fills screens up to 64:27 without losing its floor
 
 
 class Camera:
@@ -27,6 +28,11 @@ class Camera:
         right = vec(1, 0, 0) if abs(forward[1]) > 0.9999 else unit(np.cross((0, 1, 0), forward))
         axes = np.array([right, np.cross(forward, right), forward])
         return cls(position, focal, centre or (size[0] / 2, size[1] / 2), size, axes)
+
+    def wide(self):
+        """The same view in a frame widened on both sides to `WIDE_FRAME`, with the same height and horizon."""
+        extra = (WIDE_FRAME[0] - self.size[0]) / 2
+        return Camera(self.position, self.focal, self.centre + vec(extra, 0), WIDE_FRAME, self.axes)
 
     def scaled(self, factor):
         size = tuple(int(side * factor) for side in self.size)

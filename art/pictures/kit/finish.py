@@ -27,7 +27,10 @@ def finish(image, size=FRAME, vignette=0.75):
     y, x = np.indices((height, width), "f4")
     bright = np.maximum(image - 0.45, 0)
     image += 0.25 * haze(bright, 10) + 0.35 * haze(bright, 60)
-    image *= (1 - vignette * step(0.45, 1.45, np.hypot(2 * x / width - 1, 1.86 * y / height - 0.85)))[..., None]
+    # The vignette keeps to the standard frame's middle, so that a wider frame only adds to its sides.
+    frame_width = height * FRAME[0] / FRAME[1]
+    across = 2 * (x - (width - frame_width) / 2) / frame_width - 1
+    image *= (1 - vignette * step(0.45, 1.45, np.hypot(across, 1.86 * y / height - 0.85)))[..., None]
     image = (1 - np.exp(-image * 1.75) + INK * 0.8) ** 0.5
     image = sample(image, x + 0.5 * noise(x / 70 + 9, y / 70), y + 0.5 * noise(x / 70, y / 70))
     return picture(image + stream("grain").normal(0, 0.007, (height, width, 1)))

@@ -13,7 +13,7 @@ from .patterns import PATTERN_NUMBERS, PATTERNS
 class View:
     def __init__(self, mesh, camera, lighting):
         self.camera = camera
-        self.zoom = camera.size[0] / FRAME[0]
+        self.zoom = camera.size[1] / FRAME[1]
         self.y, self.x = np.indices(camera.size[::-1], "f4") / self.zoom  # in pixels of the standard frame
 
         from_below = camera.position[1] < 0

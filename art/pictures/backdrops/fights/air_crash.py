@@ -162,4 +162,4 @@ def air_crash():
         puddles=0.15,
         wear=130,
     )
-    return render(s, Camera((0, 2.4, 0), 1000, (960, 365)), lighting)
+    return render(s, Camera((0, 2.4, 0), 1000, (960, 365)).wide(), lighting)

@@ -120,4 +120,4 @@ def back_alley():
     lighting = Lighting(
         night(MOON_AT), MOON_AT, MOON * 0.8, TEAL * 0.62, ((0, 5, 22), 60), fog=1 / 90, wet=1, puddles=0.35, rain=0.6
     )
-    return render(s, Camera((0, 2.5, 0), 1000, (960, 345)), lighting)
+    return render(s, Camera((0, 2.5, 0), 1000, (960, 345)).wide(), lighting)

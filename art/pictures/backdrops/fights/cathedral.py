@@ -144,4 +144,4 @@ def cathedral():
     crows(s, 5, 2, 9, 0.35, at=(0, 9, 26))
     sky = dusk((0, 0.2, 1), disc=0)
     lighting = Lighting(sky, SUN, EMBER * 4, TEAL * 0.62, ((0, 5, 20), 50), fog=1 / 150, shafts=0.05, wet=0.8, wear=65)
-    return render(s, Camera((0, 2.3, 0), 900, (960, 375)), lighting)
+    return render(s, Camera((0, 2.3, 0), 900, (960, 375)).wide(), lighting)

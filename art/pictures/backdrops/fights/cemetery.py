@@ -145,4 +145,4 @@ def cemetery():
     lighting = Lighting(
         sky, MOON_AT, MOON * 1.5, TEAL * 0.6, ((0, 4, 28), 80), fog=1 / 110, shafts=0.03, wet=0.7, puddles=-0.4
     )
-    return render(s, Camera((0, 2.5, 0), 1000, (960, 350)), lighting)
+    return render(s, Camera((0, 2.5, 0), 1000, (960, 350)).wide(), lighting)

@@ -140,4 +140,4 @@ def container_quay():
         cool_front=15,
         wear=23,
     )
-    return render(s, Camera((0, 2.5, 0), 1000, (960, 355)), lighting)
+    return render(s, Camera((0, 2.5, 0), 1000, (960, 355)).wide(), lighting)

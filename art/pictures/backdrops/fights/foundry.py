@@ -142,4 +142,4 @@ def foundry():
         puddles=-0.15,
         wear=39,
     )
-    return render(s, Camera((0, 2.5, 0), 1000, (960, 345)), lighting)
+    return render(s, Camera((0, 2.5, 0), 1000, (960, 345)).wide(), lighting)

@@ -106,4 +106,4 @@ def high_street():
     lighting = Lighting(
         dusk(SUN), SUN, EMBER * 2.8, TEAL * 0.85, ((0, 5, 30), 70), shafts=0.035, wet=0.9, cool_front=13, wear=171
     )
-    return render(s, Camera((0, 2.5, 0), 1050, (960, 375)), lighting)
+    return render(s, Camera((0, 2.5, 0), 1050, (960, 375)).wide(), lighting)

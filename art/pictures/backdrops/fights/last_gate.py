@@ -91,4 +91,4 @@ def last_gate():
     crows(s, 26, 2, 30, 0.6, at=(0, 16.5, 50))
     sky = inferno((0, 0.16, 1), width=1.9)
     lighting = Lighting(sky, (0, 0.1, 1), rgb("e85c20"), TEAL * 0.68, ((0, 4, 24), 70), fog=1 / 260, wet=1, puddles=0.1)
-    return render(s, Camera((0, 2.3, 0), 920, (960, 375)), lighting)
+    return render(s, Camera((0, 2.3, 0), 920, (960, 375)).wide(), lighting)

@@ -98,4 +98,4 @@ def lobby():
     s.lamp(-4.8, 2.6, 6, TEAL * 1.3, 5, 0)
     s.lamp(4.2, 2, 3, TEAL * 0.8, 4, 0)
     lighting = windowless(TEAL * 0.5, ((0, 2, 8), 20), grime=2.2, fog=1 / 50)
-    return render(s, Camera((0, 1.7, -0.5), 820, (960, 300)), lighting)
+    return render(s, Camera((0, 1.7, -0.5), 820, (960, 300)).wide(), lighting)

@@ -133,4 +133,4 @@ def playground():
         cool_front=7,
         wear=57,
     )
-    return render(s, Camera((0, 2.4, 0), 1000, (960, 355)), lighting)
+    return render(s, Camera((0, 2.4, 0), 1000, (960, 355)).wide(), lighting)

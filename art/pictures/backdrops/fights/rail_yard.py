@@ -155,4 +155,4 @@ def rail_yard():
         wet=0.9,
         puddles=-0.2,
     )
-    return render(s, Camera((0, 2.6, 0), 1000, (960, 345)), lighting)
+    return render(s, Camera((0, 2.6, 0), 1000, (960, 345)).wide(), lighting)

@@ -131,4 +131,4 @@ def storm_drain():
         cool_front=10,
         wear=91,
     )
-    return render(s, Camera((0, 2.5, 0), 1000, (960, 350)), lighting)
+    return render(s, Camera((0, 2.5, 0), 1000, (960, 350)).wide(), lighting)

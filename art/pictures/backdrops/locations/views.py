@@ -14,7 +14,7 @@ def in_fight() -> bool:
 
 def fight_view(x: float, y: float, z: float, focal: float = 850) -> Camera:
     """A view from (x, y, z) that is mostly ground, for the monsters to cross."""
-    return Camera((x, y, z), focal, (960, FIGHT_HORIZON))
+    return Camera((x, y, z), focal, (960, FIGHT_HORIZON)).wide()
 
 
 def place(file: str, view: Camera, fight: Camera | None = None):
