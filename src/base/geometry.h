@@ -73,4 +73,24 @@ struct Box {
     friend constexpr bool operator==(const Box&, const Box&) = default;
 };
 
+/// Where a picture of this shape lies to cover the whole area at its own shape, centred on it. What reaches beyond the
+/// area is cropped.
+constexpr Box covering(Size picture, const Box& area) {
+    const double scale = std::max(area.width / picture.width, area.height / picture.height);
+    const Size drawn{picture.width * scale, picture.height * scale};
+    return {area.center().x - drawn.width / 2, area.center().y - drawn.height / 2, drawn.width, drawn.height};
+}
+
+/// Where a picture of this shape lies to show whole inside the area at its own shape, centred on it.
+constexpr Box fitting(Size picture, const Box& area) {
+    const double scale = std::min(area.width / picture.width, area.height / picture.height);
+    const Size drawn{picture.width * scale, picture.height * scale};
+    return {area.center().x - drawn.width / 2, area.center().y - drawn.height / 2, drawn.width, drawn.height};
+}
+
+/// The point at these shares of the box's width and height.
+constexpr Point pointAt(const Box& box, Point share) {
+    return {box.x + share.x * box.width, box.y + share.y * box.height};
+}
+
 } // namespace duskhold

@@ -48,10 +48,8 @@ void Engine::handle(const platform::InputEvent& event) {
                    [&](const KeyEvent& key) { offerInTurn(visibleObjects(*root_), &DisplayObject::onKey, key); },
                    [&](SystemEvent system) { handleSystem(system); },
                    [&](const ResizeEvent& resize) {
-                       if (resize.pixels.width > 0 && resize.pixels.height > 0 && resize.pixels != pixels_) {
+                       if (resize.pixels.width > 0 && resize.pixels.height > 0)
                            pixels_ = resize.pixels;
-                           scenes_->reshape();
-                       }
                    },
                },
                event);

@@ -33,7 +33,7 @@ public:
     Desktop desktop;
 
     /// The shape of the screen that the current scene was laid out for. After a resize the scene is made anew for
-    /// the new shape where it can be; one that cannot is scaled to fit the window, and the next takes the new shape.
+    /// the new shape as soon as it can be; until then it is scaled to fit the window.
     Metrics metrics;
 
     Fonts& fonts() { return *fonts_; }

@@ -3,6 +3,13 @@
 #include "engine/engine.h"
 
 namespace duskhold {
+namespace {
+
+bool sameShape(const Metrics& a, const Metrics& b) {
+    return a.screenWidthActual == b.screenWidthActual && a.screenHeightActual == b.screenHeightActual;
+}
+
+} // namespace
 
 Scenes::Scenes(Engine& engine, Handle<Group> layer) : engine_(engine), layer_(std::move(layer)) {}
 
@@ -31,13 +38,12 @@ void Scenes::removeHidden() {
 }
 
 void Scenes::settle() {
-    if (reshapePending_ && !request_ && !inTransition_) {
-        reshapePending_ = false;
+    // A scene that cannot be made anew yet, say for a dialog, is asked again until it can, or until it is left.
+    if (!request_ && !inTransition_) {
         const Metrics wanted(engine_.windowSize());
         const auto loaded = loaded_.find(current_);
-        if (loaded != loaded_.end() && loaded->second.scene->canBeRebuilt() &&
-            (loaded->second.metrics.screenWidthActual != wanted.screenWidthActual ||
-             loaded->second.metrics.screenHeightActual != wanted.screenHeightActual))
+        if (loaded != loaded_.end() && !sameShape(loaded->second.metrics, wanted) &&
+            loaded->second.scene->canBeRebuilt())
             request_ = Request{current_, {Transition::Effect::CrossFade, 0ms}};
     }
     if (request_ && !inTransition_)
@@ -55,10 +61,12 @@ void Scenes::clear() {
 void Scenes::begin(const Request& request) {
     inTransition_ = true;
     Handle<Group> leaving;
+    std::any kept;
     if (Scene* scene = current()) {
         scene->hide(Scene::Phase::Will);
         leaving = loaded_.at(current_).view;
         if (request.name == current_) {
+            kept = scene->keepForRebuild();
             unload(current_);
             removed_.clear();
         }
@@ -66,6 +74,8 @@ void Scenes::begin(const Request& request) {
     const std::string previous = std::exchange(current_, request.name);
 
     Loaded& entering = load(current_);
+    if (kept.has_value())
+        entering.scene->resumeFrom(kept);
     const Handle<Group> view = entering.view;
     view->isVisible = true;
     view->alpha = 0;
@@ -93,11 +103,18 @@ void Scenes::finish(const std::string& previous) {
 Scenes::Loaded& Scenes::load(const std::string& name) {
     const auto [entry, isNew] = loaded_.try_emplace(name, Loaded{nullptr, {}, Metrics(engine_.windowSize())});
     Loaded& loaded = entry->second;
-    engine_.metrics = loaded.metrics;
     if (isNew) {
+        engine_.metrics = loaded.metrics;
         loaded.view = layer_->add<Group>();
         loaded.scene = factories_.at(name)(loaded.view);
+        return loaded;
     }
+    if (const Metrics wanted(engine_.windowSize()); !sameShape(loaded.metrics, wanted)) {
+        engine_.metrics = wanted;
+        if (loaded.scene->reshape())
+            loaded.metrics = wanted;
+    }
+    engine_.metrics = loaded.metrics;
     return loaded;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/display/group.h"
 #include "engine/metrics.h"
 
+#include <any>
 #include <map>
 
 namespace duskhold {
@@ -21,6 +22,15 @@ public:
 
     /// Whether the scene may be made anew, this moment, for a window of another shape.
     virtual bool canBeRebuilt() const { return false; }
+
+    /// As a scene that was left shows again on a window of another shape: lays it out again, in place, for the
+    /// engine's metrics. False when it cannot, and keeps the shape it had.
+    virtual bool reshape() { return false; }
+
+    /// What a scene that is made anew for another shape of window takes over from the one it replaces, which is asked
+    /// after it has hidden. The new one gets it before it shows.
+    virtual std::any keepForRebuild() const { return {}; }
+    virtual void resumeFrom(const std::any& /*kept*/) {}
 };
 
 struct Transition {
@@ -61,11 +71,9 @@ public:
     /// The group of all views while they are changing, else null.
     const DisplayObject* untouchable() const { return changing() ? layer_.get() : nullptr; }
 
-    /// For the engine, when the window has changed its shape: once no change is under way, the current scene is made
-    /// anew for the new shape if it can be. One that cannot keeps its own, scaled to fit, and the next takes the new.
-    void reshape() { reshapePending_ = true; }
-
-    /// For the engine, between events: starts a change that was asked for and frees removed scenes.
+    /// For the engine, between events: starts a change that was asked for and frees removed scenes. A current scene
+    /// that was laid out for another shape of window than the engine's is made anew for it, once no change is under
+    /// way and as soon as it can be; until then it keeps its own, scaled to fit.
     void settle();
 
     /// Destroys every scene, while what they refer to is still there.
@@ -95,7 +103,6 @@ private:
     std::string current_;
     std::optional<Request> request_;
     bool inTransition_ = false;
-    bool reshapePending_ = false;
 };
 
 } // namespace duskhold

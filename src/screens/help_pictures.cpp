@@ -1,15 +1,24 @@
 #include "screens/help_pictures.h"
 
 #include "engine/display/image.h"
+#include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "gui/style.h"
 
 namespace duskhold {
 namespace {
 
+/// Its words and arrows are painted in, so it is shown whole at its own shape, on black where the screen is of
+/// another.
 void addHelpPicture(Engine& engine, Group& pictures, const HelpPicture& help) {
-    auto picture = pictures.add<Image>(imagePath(help.file), engine.metrics.safeArea());
-    if (!picture->loaded()) // It would be a wall that nobody can see.
+    const std::string file = imagePath(help.file);
+    const auto shape = engine.pictures.sizeOf(file);
+    if (!shape) // It would be a wall that nobody can see.
+        return;
+    const Box screen = engine.metrics.actualArea();
+    auto picture = pictures.add<Group>();
+    picture->add<Rect>(screen, black);
+    if (!picture->add<Image>(file, fitting(*shape, screen))->loaded())
         return picture.remove();
     picture->alpha = 0;
     picture->fadeTo(1, help.fadeIn);

@@ -157,7 +157,7 @@ void SceneCombat::showMonsterAttack(const MonsterAttack& attack) {
     playMonsterAttack(game.sounds, *brain, hit);
     if (hit) {
         blood_->splashBlood(*brain);
-        game.shaker.shake(3, 3);
+        game.shaker.shake(hitShake.intensity, hitShake.steps);
     } else {
         masterGroup_->showEvadedIcon(*monster);
     }

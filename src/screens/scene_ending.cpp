@@ -5,6 +5,7 @@
 #include "consent/achievements/achievements.h"
 #include "consent/backend.h"
 #include "consent/publisher_services.h"
+#include "engine/display/backdrop.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/engine.h"

@@ -5,6 +5,7 @@
 
 namespace duskhold {
 
+class Backdrop;
 class TextScroller;
 struct Ending;
 
@@ -30,7 +31,7 @@ private:
 
     const int endingID_;
     FinalScore score_;
-    Handle<Image> background_;
+    Handle<Backdrop> background_;
     Handle<Group> shades_;
     Handle<Group> panes_;
     Handle<TextScroller> storyPane_;

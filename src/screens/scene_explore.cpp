@@ -1,5 +1,6 @@
 #include "screens/scene_explore.h"
 
+#include "engine/display/backdrop.h"
 #include "rules/rules.h"
 #include "screens/explore/issue_report.h"
 #include "screens/help_pictures.h"
@@ -44,15 +45,31 @@ SceneExplore::SceneExplore(Game& theGame, Handle<Group> theView, const Location&
     : Screen(theGame, std::move(theView), "Explore"), area_(game.rules, location),
       expedition_(game.rules, game.random, area_, [this] { game.saveSession(); }),
       encounters_(game.rules, [this] { game.sounds.play(game.sounds.failSound1); }) {
-    addBackground(imagePath(location.BackgroundImage.empty() ? defaultBackground : location.BackgroundImage));
+    background_ =
+        addBackground(imagePath(location.BackgroundImage.empty() ? defaultBackground : location.BackgroundImage));
     refreshStatusBar();
 
     locationLabel_ = view->add<Text>(expedition_.locationLabel(), shadowed(font, fontSizeHeading3));
-    locationLabel_->place(anchor::top, {xCoord50, game.engine.metrics.actualYStart + StatusBar::height - 10});
-
+    placeLabel();
     board_ = view->add<IconBoard>(game.random, area_, locationLabel_->bounds().bottom(),
                                   [this](ExploreIcon& icon) { iconListener(icon); });
     locationLabel_->toFront();
+}
+
+void SceneExplore::placeLabel() {
+    locationLabel_->place(anchor::top, {xCoord50, game.engine.metrics.actualYStart + StatusBar::height - 10});
+}
+
+/// Back from a fight on a window that has changed its shape meanwhile, the icons keep their places on the screen.
+bool SceneExplore::reshape() {
+    background_->cover(game.engine.metrics.actualArea());
+    topBar.remove();
+    topBar = {};
+    refreshStatusBar();
+    placeLabel();
+    board_->reshape(locationLabel_->bounds().bottom());
+    locationLabel_->toFront();
+    return true;
 }
 
 void SceneExplore::onShow() {

@@ -20,6 +20,8 @@ public:
 private:
     void onShow() override;
     void onHide() override;
+    bool reshape() override;
+    void placeLabel();
     void addReportButton();
     void onReturnTouch();
     void refresh();
@@ -42,6 +44,7 @@ private:
     Area area_;
     Expedition expedition_;
     EncounterEngine encounters_;
+    Handle<Backdrop> background_;
     Handle<Text> locationLabel_;
     Handle<IconBoard> board_;
     Handle<ImageWidget> backButton_;

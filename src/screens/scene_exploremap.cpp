@@ -58,6 +58,16 @@ void SceneExploreMap::onHide() {
     map_->cancelAll();
 }
 
+/// A new shape of window keeps the place that is open, with its panel and the zoom on it.
+std::any SceneExploreMap::keepForRebuild() const {
+    return map_->openPlace();
+}
+
+void SceneExploreMap::resumeFrom(const std::any& kept) {
+    if (const auto* open = std::any_cast<const Location*>(&kept); open && *open)
+        map_->open(**open);
+}
+
 void SceneExploreMap::showScrollHint() {
     const Box screen = game.engine.metrics.actualArea();
     auto hint = view->add<Image>(scrollGuideMap);

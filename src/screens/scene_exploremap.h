@@ -17,6 +17,8 @@ private:
     void onShow() override;
     bool buildsFromSessionAlone() const override { return true; }
     void onHide() override;
+    std::any keepForRebuild() const override;
+    void resumeFrom(const std::any& kept) override;
     void showScrollHint();
     void choose(const Location& location);
     void buttonExplore();

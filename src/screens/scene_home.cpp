@@ -1,5 +1,6 @@
 #include "screens/scene_home.h"
 
+#include "engine/display/backdrop.h"
 #include "engine/engine.h"
 #include "gui/gui.h"
 #include "gui/widgets/image_widget.h"
@@ -31,6 +32,7 @@ constexpr std::array homeActions{
     HomeAction{"ButtonStatus", SceneName::Status, "canViewStatus", {2600, 1300}, "image_button_status"},
 };
 
+/// The room's picture is laid out in these units, whatever its pixels.
 constexpr Size roomSize{3539, 2047};
 constexpr Size hotspotSize{224, 130};
 constexpr double lockedAlpha = 0.25;
@@ -41,7 +43,7 @@ constexpr auto txtLocked = "This option is locked for now.  Return home and try 
 } // namespace
 
 SceneHome::SceneHome(Game& theGame, Handle<Group> theView) : Screen(theGame, std::move(theView), "Home", "DELETE") {
-    addBackground(imagePath("image_background_apartmentroom.jpg"));
+    room_ = addBackground(imagePath("image_background_apartmentroom.jpg"));
     refreshStatusBar();
     addAchievementsIcon(game, *view);
     for (const HomeAction& action : homeActions)
@@ -59,13 +61,15 @@ void SceneHome::onShow() {
     addCornerButtons(SceneName::Play);
 }
 
+/// A hotspot keeps to its object on the room's picture, and grows with it. Where the screen crops the picture it is
+/// moved in just far enough to be seen whole, still on its object.
 void SceneHome::addHotspot(const HomeAction& action) {
-    const Box safe = game.engine.metrics.safeArea();
+    const double scale = room_->pictureBox().height / screenHeight;
+    const Point corner = room_->onPicture({action.place.x / roomSize.width, action.place.y / roomSize.height});
+    const Box box{corner.x, corner.y, hotspotSize.width * scale, hotspotSize.height * scale};
     ImageWidgetOptions options{.name = action.buttonName,
                                .file = imagePath(action.image) + ".png",
-                               .box = {safe.x + safe.width / roomSize.width * action.place.x,
-                                       safe.y + safe.height / roomSize.height * action.place.y, hotspotSize.width,
-                                       hotspotSize.height}};
+                               .box = box.keptWithin(game.engine.metrics.safeArea())};
 
     const bool unlocked = game.session().events.isSet(action.condition);
     if (unlocked) {

@@ -4,6 +4,7 @@
 
 namespace duskhold {
 
+class Backdrop;
 struct HomeAction;
 
 /// The apartment that the survivor returns to between days, with a hotspot for each thing to do there.
@@ -16,6 +17,8 @@ private:
     bool buildsFromSessionAlone() const override { return true; }
 
     void addHotspot(const HomeAction& action);
+
+    Handle<Backdrop> room_;
 };
 
 } // namespace duskhold

@@ -1,5 +1,7 @@
 #include "screens/scene_newcharacter.h"
 
+#include "engine/display/backdrop.h"
+
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/engine.h"

@@ -1,6 +1,6 @@
 #include "screens/screen.h"
 
-#include "engine/display/image.h"
+#include "engine/display/backdrop.h"
 #include "shell/debugger.h"
 
 #include <fmt/core.h>
@@ -50,8 +50,8 @@ void Screen::gotoScene(SceneName scene, Transition transition) const {
     game.engine.scenes().gotoScene(std::string(nameOf(scene)), transition);
 }
 
-Handle<Image> Screen::addBackground(std::string file) const {
-    return view->add<Image>(std::move(file), game.engine.metrics.actualArea());
+Handle<Backdrop> Screen::addBackground(std::string file) const {
+    return view->add<Backdrop>(std::move(file), game.engine.metrics.actualArea());
 }
 
 Handle<ImageWidget> Screen::addCornerButtons(SceneName backTo) const {

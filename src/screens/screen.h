@@ -9,7 +9,7 @@
 
 namespace duskhold {
 
-class Image;
+class Backdrop;
 
 /// What the game's scenes have in common. A screen builds its display in its constructor and starts in `onShow`. Its
 /// widgets go as it hides, and the rest when the next screen has shown.
@@ -42,8 +42,8 @@ protected:
 
     void gotoScene(SceneName scene, Transition transition) const;
 
-    /// Stretches a picture, named relative to the assets, over the whole screen.
-    Handle<Image> addBackground(std::string file) const;
+    /// Covers the whole screen with a picture, named relative to the assets, at its own shape.
+    Handle<Backdrop> addBackground(std::string file) const;
 
     /// Adds the back button, which it returns, and the music buttons.
     Handle<ImageWidget> addCornerButtons(SceneName backTo) const;

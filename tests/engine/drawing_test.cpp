@@ -1,3 +1,4 @@
+#include "engine/display/backdrop.h"
 #include "engine/display/image.h"
 #include "engine/display/shapes.h"
 #include "engine/display/text.h"
@@ -71,6 +72,28 @@ TEST_F(Drawing, APlanarBackdropHasTheColoursOfItsFile) {
             expectColor(frame, {2.0 * x, 2.0 * y}, {pixel.r, pixel.g, pixel.b});
         }
     }
+}
+
+TEST_F(Drawing, ABackdropCoversTheScreenAtItsOwnShapeAndOutreachesAShake) {
+    // 4:3, with red bands at the top and bottom that a screen of 16:9 crops away, and a grey middle.
+    Bitmap banded(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        const platform::Pixel color =
+            y < 3 || y >= 27 ? platform::Pixel{255, 0, 0, 255} : platform::Pixel{90, 90, 90, 255};
+        std::fill_n(banded.row(y), 40, color);
+    }
+    ASSERT_TRUE(savePng(banded, assets / "banded.png"));
+    const auto backdrop = stage->add<Backdrop>("banded.png", engine.metrics.actualArea(), 60);
+    EXPECT_EQ(backdrop->pictureBox(), (Box{0, -120, 1280, 960}));
+
+    const Bitmap still = pilot.render();
+    for (const Point edge : {Point{640, 4}, {640, 716}, {4, 360}, {1276, 360}})
+        expectColor(still, edge, {90, 90, 90});
+
+    stage->moveTo({54, -54}); // As far as the survivor's hit shakes it: the left edge is mirrored outwards.
+    const Bitmap shaken = pilot.render();
+    for (const Point edge : {Point{4, 360}, {4, 650}, {640, 650}})
+        expectColor(shaken, edge, {90, 90, 90});
 }
 
 TEST_F(Drawing, ASpriteIsSmoothWhenSmallAndSharpOnceItHasGrown) {

@@ -42,15 +42,37 @@ TEST_F(Resizing, TheScreenTakesTheNewShapeAndATouchLandsOnWhatIsDrawn) {
     }
 }
 
-TEST_F(Resizing, AScreenWithADialogOpenKeepsItsShapeAndTheNextTakesTheNew) {
+TEST_F(Resizing, AScreenWithADialogOpenKeepsItsShapeUntilTheDialogCloses) {
     newSurvivor();
     enter("scene_home");
     game().debugger.printAndPop("oops");
     resize({2340, 1080});
     EXPECT_EQ(game().engine.metrics.screenWidthActual, screenWidth);
     expectError("oops");
-    enter("scene_status");
+    driver->wait(500ms);
     EXPECT_EQ(game().engine.metrics.screenWidthActual, Metrics({2340, 1080}).screenWidthActual);
+}
+
+TEST_F(Resizing, TheRoomCoversTheScreenAtItsOwnShapeAndAHotspotStaysOnItsObject) {
+    newSurvivor().events.set("canViewExplore", true);
+    enter("scene_home");
+    const auto shareOfRoom = [&] {
+        const Sight sight = driver->look();
+        const Box room = sight.find("image_background_apartmentroom.jpg")->box;
+        const Point hotspot = sight.find("ButtonExplore")->box.center();
+        return Point{(hotspot.x - room.x) / room.width, (hotspot.y - room.y) / room.height};
+    };
+    const Point atRest = shareOfRoom();
+
+    for (const Size window : {Size{1024, 768}, Size{2560, 1080}, Size{1280, 800}}) {
+        SCOPED_TRACE(window.width);
+        resize(window);
+        const Box room = driver->look().find("image_background_apartmentroom.jpg")->box;
+        EXPECT_NEAR(room.width / room.height, 16.0 / 9, 1e-9);
+        EXPECT_EQ(room.intersected(game().engine.metrics.actualArea()), game().engine.metrics.actualArea());
+        EXPECT_NEAR(shareOfRoom().x, atRest.x, 0.01);
+        EXPECT_NEAR(shareOfRoom().y, atRest.y, 0.01);
+    }
 }
 
 } // namespace

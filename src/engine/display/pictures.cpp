@@ -24,15 +24,21 @@ bool Picture::decodes() const {
     return (reduced_ && !whole_->started() ? reduced_ : whole_)->decodes();
 }
 
-std::shared_ptr<Picture> Pictures::load(const std::string& file) {
+std::optional<Size> Pictures::sizeOf(const std::string& file) {
     auto entry = known_.find(file);
     if (entry == known_.end()) {
         const auto size = staysInsideFolder(file) ? platform::pictureSize(assets_ / file) : std::nullopt;
         if (!size)
-            return nullptr;
+            return std::nullopt;
         entry = known_.emplace(file, Entry{*size, {}}).first;
     }
+    return entry->second.size;
+}
 
+std::shared_ptr<Picture> Pictures::load(const std::string& file) {
+    if (!sizeOf(file))
+        return nullptr;
+    auto entry = known_.find(file);
     std::shared_ptr<Picture> picture = entry->second.picture.lock();
     if (!picture)
         entry->second.picture = picture = std::make_shared<Picture>(assets_ / file, entry->second.size);

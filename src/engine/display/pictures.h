@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,6 +42,9 @@ public:
 
     /// Null when the file is missing, is no picture or lies outside the assets.
     std::shared_ptr<Picture> load(const std::string& file);
+
+    /// In pixels, from the file's header alone; nothing when load() would give null.
+    std::optional<Size> sizeOf(const std::string& file);
 
     /// Holds a picture from now on, for one that is shown too often to decode each time.
     void keep(const std::string& file);

@@ -2,9 +2,11 @@
 
 #include "base/random.h"
 #include "combat/fight.h"
+#include "engine/display/backdrop.h"
 #include "engine/display/image.h"
 #include "engine/engine.h"
 #include "gui/style.h"
+#include "shell/effects/screen_shaker.h"
 
 #include <ranges>
 
@@ -27,7 +29,8 @@ Battlefield::Battlefield(Engine& engine, Fight& fight, std::string_view backgrou
       evadedPicture_(engine.pictures.load(imagePath(evadedIconPath))) {
     moveTo(screenCenter);
     ground_->moveTo(screenCenter * -1);
-    ground_->add<Image>(imagePath(backgroundPath), fight.arena.visible);
+    ground_->add<Backdrop>(imagePath(backgroundPath), fight.arena.visible,
+                           ScreenShaker::reach(hitShake.intensity, hitShake.steps));
     ground_->onTouch = [this](const Touch& touch) { return follow(touch, nullptr); };
     rangedMarker_ = ground_->add<Image>(imagePath(targetIconPath), markerSize);
     meleeMarker_ = ground_->add<Image>(imagePath(meleeTargIconPath), markerSize);

@@ -10,6 +10,13 @@ namespace duskhold {
 class Picture;
 struct Fight;
 
+/// How the stage shakes when the survivor is hit; the backdrop reaches far enough beyond the screen to hide it.
+struct Shake {
+    int intensity;
+    int steps;
+};
+inline constexpr Shake hitShake{3, 3};
+
 /// What the survivor sees of the world: the backdrop, the monsters in their order of depth, and the marker on the
 /// target. It turns touches into attacks, and tilts about the middle of the screen when the survivor falls.
 class Battlefield : public Group {

@@ -51,12 +51,15 @@ IconBoard::IconBoard(Engine& engine, Random& random, Area& area, double top, Lis
     assignIcons(top);
 }
 
-void IconBoard::assignIcons(double top) {
+Box IconBoard::field(const Box& safe, double top) {
     constexpr double margin = textBoundry * 0.4;
-    const Box safe = engine().metrics.safeArea();
     top += textBoundry / 3;
-    IconPlacer placer(random_, {safe.x + margin, top, safe.width - 2 * margin, safe.bottom() - margin - top},
-                      area_.uniqueEvents().size() + area_.wanderPool().size());
+    return {safe.x + margin, top, safe.width - 2 * margin, safe.bottom() - margin - top};
+}
+
+void IconBoard::assignIcons(double top) {
+    field_ = field(engine().metrics.safeArea(), top);
+    IconPlacer placer(random_, field_, area_.uniqueEvents().size() + area_.wanderPool().size());
     const auto nextCorner = [&] { return placer.nextPoint() - Point{imageSize / 2, imageSize / 2}; };
 
     if (!area_.wanderPool().empty()) {
@@ -90,6 +93,24 @@ void IconBoard::updateIcons() {
         if (icon.label->size().width > imageSize + textBoundry)
             icon.label->xScale *= 0.8;
     }
+    placeLabels();
+}
+
+void IconBoard::reshape(double top) {
+    const Box before = std::exchange(field_, field(engine().metrics.safeArea(), top));
+    top_ = top;
+    const auto move = [&](ExploreIcon& icon) {
+        const Point half{imageSize / 2, imageSize / 2};
+        const Point centre = icon.corner + half;
+        const Point share{(centre.x - before.x) / before.width, (centre.y - before.y) / before.height};
+        icon.corner = pointAt(field_, share) - half;
+        icon.image->moveTo(icon.corner);
+    };
+    if (dice_)
+        move(*dice_);
+    for (ExploreIcon& icon : icons_)
+        move(icon);
+    glowLayer_->clear();
     placeLabels();
 }
 

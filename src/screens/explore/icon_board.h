@@ -32,6 +32,9 @@ public:
     /// Draws every icon again, in its place, as things stand now.
     void updateIcons();
 
+    /// Moves the icons, below `top`, to the same places on a screen of the engine's new shape.
+    void reshape(double top);
+
     /// Puts a clock in the icon's place until the next update.
     void showSearching(ExploreIcon& icon);
 
@@ -40,6 +43,7 @@ public:
 private:
     struct Look;
 
+    static Box field(const Box& safe, double top);
     void assignIcons(double top);
     void drawIcon(ExploreIcon& icon, const Look& look);
     void drawEvent(ExploreIcon& icon, EventState state);
@@ -50,6 +54,7 @@ private:
     Random& random_;
     Area& area_;
     double top_; ///< The bottom of the place's name and clock, which no label may climb into.
+    Box field_;  ///< Where the icons' centres were scattered.
     Listener iconListener_;
     Handle<Group> glowLayer_;
     Handle<Group> iconLayer_;

@@ -40,7 +40,12 @@ constexpr double fireAlpha = 0.4;
 
 CityMap::CityMap(Engine& engine, const std::vector<Location>& locations, const SessionRecord& session, Options options)
     : ScrollView(engine, {.box = engine.metrics.actualArea(), .friction = 0.3, .background = black}),
-      options_(std::move(options)), pictureSize_(engine.metrics.actualArea().size()), map_(content()->add<Group>()) {
+      options_(std::move(options)),
+      pictureSize_(
+          covering(engine.pictures.sizeOf(imagePath(mapBackgroundPath)).value_or(Size{screenWidth, screenHeight}),
+                   engine.metrics.actualArea())
+              .size()),
+      map_(content()->add<Group>()) {
     auto picture = map_->add<Image>(imagePath(mapBackgroundPath), Box{0, 0, pictureSize_.width, pictureSize_.height});
     picture->onTouch = [this](const Touch&) {
         const bool closes = state_ == State::Selected;
@@ -63,9 +68,9 @@ CityMap::CityMap(Engine& engine, const std::vector<Location>& locations, const S
     scrollToPosition({farthestPosition().x, 0}, 100ms);
 }
 
-/// The picture is stretched to the shape of the screen, and what stands on it has to follow.
-Point CityMap::onPicture(Point unstretched) const {
-    return {unstretched.x * pictureSize_.width / screenWidth, unstretched.y * pictureSize_.height / screenHeight};
+/// The picture covers the screen at its own shape, and what stands on it grows with it.
+Point CityMap::onPicture(Point atRest) const {
+    return {atRest.x * pictureSize_.width / screenWidth, atRest.y * pictureSize_.height / screenHeight};
 }
 
 void CityMap::placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session) {
@@ -118,8 +123,18 @@ void CityMap::startFires(Random& random) {
     }
 }
 
+void CityMap::open(const Location& location) {
+    const auto marker = std::ranges::find(markers_, &location, &Marker::location);
+    if (marker == markers_.end())
+        return;
+    const double timeFactor = std::exchange(options_.timeFactor, 0);
+    selectLocation(*marker);
+    options_.timeFactor = timeFactor;
+}
+
 void CityMap::selectLocation(const Marker& marker) {
     state_ = State::ZoomingIn;
+    open_ = marker.location;
     scrollsHorizontally = scrollsVertically = false;
     selectionLayer_->add<Image>(imagePath(circlePath), Size{2 * markerSize, 2 * markerSize})
         ->moveTo(marker.image->position());
@@ -144,6 +159,7 @@ void CityMap::hideCoveredLabels() {
 
 void CityMap::deselectLocation() {
     state_ = State::ZoomingOut;
+    open_ = nullptr;
     scrollsHorizontally = scrollsVertically = true;
     selectionLayer_->clear();
     for (const Marker& marker : markers_)
@@ -158,15 +174,16 @@ void CityMap::deselectLocation() {
 Point CityMap::selectionTarget(const Marker& marker) const {
     const Location& location = *marker.location;
     const Box screen = engine().metrics.actualArea();
-    Point target{location.xCoord * zoomScale + screen.x - 60 - 2 * markerSize,
-                 location.yCoord * zoomScale + screen.y - StatusBar::height - 3 * markerSize};
+    const Point place = onPicture({location.xCoord, location.yCoord});
+    Point target{place.x * zoomScale + screen.x - 60 - 2 * markerSize,
+                 place.y * zoomScale + screen.y - StatusBar::height - 3 * markerSize};
 
     // The ring round a marker in the east would end up under the panel, the more so on a wide screen.
     const double atPanelEdge = marker.image->x * zoomScale - (options_.panel.x - screen.x);
     target.x = std::max(target.x, atPanelEdge + markerSize * zoomScale);
 
-    return {std::clamp(target.x, 0.0, screen.width * (zoomScale - 1)),
-            std::clamp(target.y, 0.0, screen.height * (zoomScale - 1))};
+    return {std::clamp(target.x, 0.0, pictureSize_.width * zoomScale - screen.width),
+            std::clamp(target.y, 0.0, pictureSize_.height * zoomScale - screen.height)};
 }
 
 void CityMap::zoomTo(double scale, std::function<void()> onComplete) {
@@ -188,8 +205,9 @@ void CityMap::glideTo(Point position, Millis time, std::function<void()> onCompl
 
 /// The zoom and the glide keep different paces, and between them could pull an edge of the picture into view.
 void CityMap::stayWithinPicture() {
-    content()->x = std::max(content()->x, pictureSize_.width * (1 - map_->xScale));
-    content()->y = std::max(content()->y, pictureSize_.height * (1 - map_->yScale));
+    const Size screen = engine().metrics.actualArea().size();
+    content()->x = std::max(content()->x, screen.width - pictureSize_.width * map_->xScale);
+    content()->y = std::max(content()->y, screen.height - pictureSize_.height * map_->yScale);
 }
 
 } // namespace duskhold

@@ -24,6 +24,12 @@ public:
 
     CityMap(Engine& engine, const std::vector<Location>& locations, const SessionRecord& session, Options options);
 
+    /// The place whose panel is open, or opening.
+    const Location* openPlace() const { return open_; }
+
+    /// Zooms in on the place and opens its panel at once.
+    void open(const Location& location);
+
     void startFires(Random& random);
     void stopFires() { fires_.remove(); }
 
@@ -36,7 +42,7 @@ private:
         Handle<Text> label;
     };
 
-    Point onPicture(Point unstretched) const;
+    Point onPicture(Point atRest) const;
     void placeLocationMarkers(const std::vector<Location>& locations, const SessionRecord& session);
     void placeLabels();
     const Marker* markerAt(Point position) const;
@@ -56,6 +62,7 @@ private:
     Handle<Group> selectionLayer_;
     Handle<Group> fires_;
     std::vector<Marker> markers_;
+    const Location* open_ = nullptr;
 };
 
 } // namespace duskhold

@@ -7,8 +7,6 @@ namespace duskhold {
 namespace {
 
 constexpr Millis stepTime = 50ms;
-constexpr int shakeMin = 9;
-constexpr int shakeMax = 18;
 
 } // namespace
 
@@ -36,7 +34,9 @@ void ScreenShaker::shakeScreen() {
     move_.cancel();
     if (--stepsLeft_ > 0) {
         alternator_ = -alternator_;
-        const auto offset = [&] { return alternator_ * random_.between(shakeMin * intensity_, shakeMax * intensity_); };
+        const auto offset = [&] {
+            return alternator_ * random_.between(minOffset * intensity_, maxOffset * intensity_);
+        };
         move_ = object_->tween({.x = object_->x + offset(), .y = object_->y + offset(), .time = stepTime});
         return;
     }

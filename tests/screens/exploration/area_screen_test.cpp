@@ -279,6 +279,26 @@ TEST_F(AreaScreen, AWonFightReturnsToItsEventAndTheDayGoesOn) {
     EXPECT_TRUE(driver->sees("Cellar: 8AM"));
 }
 
+TEST_F(AreaScreen, AfterAFightFoughtThroughAResizeTheScreenTakesTheNewShapeWithItsIconsInPlace) {
+    startInCellar();
+    const auto shareOfScreen = [&] {
+        const Box screen = game().engine.metrics.actualArea();
+        const Point icon = driver->look().find("The Needle")->box.center();
+        return Point{(icon.x - screen.x) / screen.width, (icon.y - screen.y) / screen.height};
+    };
+    const Point before = shareOfScreen();
+    startFight();
+    game().engine.handle(platform::ResizeEvent{{2340, 1080}});
+    winFight();
+    driver->waitForScene("scene_explore");
+    answer("Quiet at last.", "Okay");
+
+    EXPECT_EQ(game().engine.metrics.screenWidthActual, Metrics({2340, 1080}).screenWidthActual);
+    EXPECT_NEAR(shareOfScreen().x, before.x, 0.05);
+    EXPECT_NEAR(shareOfScreen().y, before.y, 0.05);
+    EXPECT_TRUE(driver->sees("ButtonReturn"));
+}
+
 TEST_F(AreaScreen, TwoFightsInOneEventLeadToOneResultThatShowsWhatBothEarned) {
     startInCellar();
     session().rangedCount = 30;

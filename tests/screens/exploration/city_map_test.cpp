@@ -109,6 +109,17 @@ TEST_F(CityMapScreen, TheChosenMarkerRestsBesideThePanelOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(CityMapScreen, AResizeKeepsTheOpenPlaceAndItsPanel) {
+    openMap();
+    select("Pier");
+    game().engine.handle(platform::ResizeEvent{{2340, 1080}});
+    driver->wait(3s);
+    EXPECT_EQ(game().engine.metrics.screenWidthActual, Metrics({2340, 1080}).screenWidthActual);
+    EXPECT_TRUE(driver->sees("Danger level"));
+    EXPECT_TRUE(game().engine.metrics.actualArea().contains(boxOf("image_circle.png").center()));
+    EXPECT_LT(boxOf("image_circle.png").center().x, boxOf("Description").x - 40);
+}
+
 TEST_F(CityMapScreen, InMidZoomOtherMarkersAreDeafButTheWayBackIsOpen) {
     for (const Millis pause : {0ms, 300ms, 1600ms}) {
         openMap();
