@@ -24,7 +24,8 @@ inline constexpr double inkWidth = 1.8;
 inline constexpr Color titleColor{0.15, 0.15, 0.15};
 inline constexpr Color textColor{0.1, 0.1, 0.1};
 inline constexpr Color rowTextColor{0.19, 0.19, 0.19};
-inline constexpr Color selectedRowColor{1, 0, 0, 0.65};
+/// Burnt ember, from the dusk of the pictures, under white words.
+inline constexpr Color selectedRowColor{0.55, 0.21, 0.08, 0.92};
 
 /// A block of neighbouring frames of the widget sheet, which stretches to any size around its border.
 struct Piece {

@@ -13,6 +13,7 @@
 #include "gui/text/text_scroller.h"
 #include "gui/text/wrapped_text.h"
 #include "gui/widgets/button.h"
+#include "gui/widgets/widget.h"
 #include "rules/rules.h"
 #include "rules/tuning.h"
 #include "screens/slots/completion_marker.h"
@@ -23,6 +24,7 @@
 #include "shell/transitions.h"
 
 #include <fmt/core.h>
+#include <limits>
 
 namespace duskhold {
 namespace {
@@ -44,6 +46,34 @@ constexpr std::pair<std::string Ending::*, std::string_view> mandatoryFields[]{
 /// Outlined, since several endings have a red sky.
 constexpr TextStyle headingStyle(double size) {
     return {.font = fontScary, .size = size, .color = fontBloodRed, .shadow = globalShadowOffset, .outline = 1.5};
+}
+
+/// The lines and buttons of a pane, in content units, each whole.
+void collectLines(const Group& group, std::vector<Box>& lines) {
+    for (const auto& child : group.children()) {
+        if (dynamic_cast<const Text*>(child.get()) || dynamic_cast<const Widget*>(child.get()))
+            lines.push_back(child->contentBounds());
+        else if (const auto* inner = dynamic_cast<const Group*>(child.get()))
+            collectLines(*inner, lines);
+    }
+}
+
+/// Where a pane at rest stops showing its content: at the limit, unless that would cut a line, and then between the
+/// last whole line and the next.
+double wholeLinesEnd(const Group& pane, double limit) {
+    std::vector<Box> lines;
+    collectLines(pane, lines);
+    double lastWhole = -std::numeric_limits<double>::infinity();
+    double nextTop = std::numeric_limits<double>::infinity();
+    for (const Box& line : lines) {
+        if (line.bottom() <= limit)
+            lastWhole = std::max(lastWhole, line.bottom());
+        else
+            nextTop = std::min(nextTop, line.y);
+    }
+    if (nextTop >= limit)
+        return limit;
+    return std::max(lastWhole, std::min(nextTop, (lastWhole + nextTop) / 2));
 }
 
 } // namespace
@@ -128,7 +158,8 @@ void SceneEnding::addStatisticsPane(const std::string& statistics) {
 
 Handle<TextScroller> SceneEnding::addPane(double left, const std::string& title) {
     const Box safe = game.engine.metrics.safeArea();
-    const auto pane = panes_->add<TextScroller>(game.gui, TextScrollerOptions{.top = safe.y, .bottom = safe.y});
+    const auto window = panes_->add<Group>();
+    const auto pane = window->add<TextScroller>(game.gui, TextScrollerOptions{.top = safe.y, .bottom = safe.y});
     pane->x = safe.x + left;
     pane->add<Text>(title, headingStyle(fontSizeHeading1))->place(anchor::topLeft, {0, margin});
     return pane;
@@ -144,6 +175,8 @@ void SceneEnding::finishPane(TextScroller& pane) {
     pane.add<Rect>(Box{0, pane.localBounds()->bottom(), 1, roomBelowPane}, transparent);
     pane.addBackground();
     const Box screen = game.engine.metrics.actualArea();
+    // A pane at rest ends on a whole line, which tells the player that more follows below.
+    pane.parent()->clip = Box{screen.x, screen.y, screen.width, wholeLinesEnd(pane, screen.bottom()) - screen.y};
     shades_->add<Rect>(Box{pane.x - margin, screen.y, pane.bounds().width + 2 * margin, screen.height}, black);
 }
 

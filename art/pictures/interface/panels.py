@@ -1,4 +1,4 @@
-"""The dark panels that carry white text: the radio, the consent wall and the loading banner."""
+"""The dark panels that carry white text: the radio, the consent wall, the map's side panel and the loading banner."""
 
 from pathlib import Path
 
@@ -84,6 +84,14 @@ def loading_banner(out: Path) -> None:
     ink = Canvas("loading banner", 594, 92, zoom=2, pen=1.3)
     with ink.within(_plate(ink, 594, 92, 8, RUST, DEEP)):
         _dusk(ink, 594, 84, 40, 1.2)
+    save(ink.finish(0, grime=0.7), out)
+
+
+@recipe("images/image_panel_map.jpg")
+def map_panel(out: Path) -> None:
+    """The city map's side panel, which the game stretches: the frame's corners and screws keep to the outer 24 units."""
+    ink = Canvas("map panel", 240, 240, zoom=1.5, pen=2)
+    _plate(ink, 240, 240, 16, "#3d5c60", "#14282f")
     save(ink.finish(0, grime=0.7), out)
 
 

@@ -21,12 +21,18 @@ constexpr const char* txtDanger = "Danger level";
 constexpr const char* txtUnknown = "Unknown";
 constexpr const char* pathToStarImage = "images/image_icon_star_small.png";
 
-constexpr double mapMargin = 15;
-constexpr double gap = 1.5 * mapMargin;
+constexpr double mapMargin = 30; ///< Clear of the panel's frame.
+constexpr double gap = 22.5;
 constexpr double starSize = 30;
 constexpr double buttonWidth = 220;
 constexpr double descriptionWrap = 33;
 constexpr double smallTextSize = 0.9 * fontSizeBodyExtraSmall;
+
+/// A dark plate in a screwed-down frame, opaque so that no marker shows through the words.
+constexpr auto panelPath = "images/image_panel_map.jpg";
+constexpr Box panelSheet{0, 0, 360, 360};
+constexpr Size panelCorner{36, 36};
+constexpr double panelCornerScale = 2.0 / 3;
 
 } // namespace
 
@@ -38,18 +44,20 @@ SideWindow::SideWindow(Engine& engine, Gui& gui, std::function<void()> onExplore
     x = area_.x;
     isVisible = false;
     clip = Box{screen.x - area_.x, area_.y, screen.width, area_.height};
-    add<Rect>(Box{0, area_.y, area_.width, area_.height}, Color{0, 0, 0, 0.75})->swallowTouches();
+    auto panel = add<NineSlice>(panelPath, panelSheet, panelCorner, Box{0, area_.y, area_.width, area_.height});
+    panel->borderScale = panelCornerScale;
+    panel->swallowTouches();
 
     scroller_ = add<TextScroller>(gui, TextScrollerOptions{.top = top, .bottom = screen.y, .fadeScroller = false});
     scroller_->add<Rect>(Box{0, 0, area_.width, area_.height}, transparent);
     details_ = scroller_->add<Group>();
-    buttonExplore_ =
-        scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore",
-                                                  .caption = txtButtonExplore,
-                                                  .position = {area_.width / 2 - buttonWidth - mapMargin, 0},
-                                                  .width = buttonWidth,
-                                                  .scale = 1.2 * GUIScale,
-                                                  .onRelease = std::move(onExplore)});
+    details_->y = mapMargin / 2;
+    buttonExplore_ = scroller_->add<Button>(gui, ButtonOptions{.name = "ButtonExplore",
+                                                               .caption = txtButtonExplore,
+                                                               .position = {mapMargin, 0},
+                                                               .width = buttonWidth,
+                                                               .scale = 1.2 * GUIScale,
+                                                               .onRelease = std::move(onExplore)});
 }
 
 void SideWindow::showLocationDetails(const SessionRecord& session, const Location& location) {
@@ -83,7 +91,7 @@ void SideWindow::showLocationDetails(const SessionRecord& session, const Locatio
     else
         addLine(location.Danger, smallTextSize);
 
-    buttonExplore_->y = top + gap;
+    buttonExplore_->y = details_->y + top + gap;
     scroller_->scrollToTop();
     scroller_->addScroller();
 }
