@@ -24,7 +24,8 @@ struct Visit {
     const char* scene;
     std::size_t n = 0;
     bool withHelp = false;
-    bool opensPlace = false; ///< On the map, the place's panel is opened.
+    bool opensPlace = false;      ///< On the map, the place's panel is opened.
+    const char* choose = nullptr; ///< A row of the screen's list to choose.
 };
 
 constexpr std::array visits{
@@ -38,7 +39,7 @@ constexpr std::array visits{
     Visit{"scene_explore", 3, true},
     Visit{"scene_combat", 5},
     Visit{"scene_combat", 5, true},
-    Visit{"scene_status"},
+    Visit{"scene_status", 0, false, false, "Firearms"},
     Visit{"scene_ending", 2},
 };
 
@@ -130,6 +131,10 @@ int main(int argc, char** argv) try {
                         break;
                     }
                 driver.wait(4s);
+            }
+            if (const Sighting* row = visit.choose ? driver.look().findText(visit.choose) : nullptr) {
+                driver.tap(row->box.center());
+                driver.wait(1s);
             }
             if (!visit.withHelp && driver.sees("Survive")) { // The words that open a fight.
                 driver.press("Survive");
