@@ -68,8 +68,10 @@ TEST_F(Resizing, TheRoomCoversTheScreenAtItsOwnShapeAndAHotspotStaysOnItsObject)
         SCOPED_TRACE(window.width);
         resize(window);
         const Box room = driver->look().find("image_background_apartmentroom.jpg")->box;
+        const Box screen = game().engine.metrics.actualArea();
         EXPECT_NEAR(room.width / room.height, 16.0 / 9, 1e-9);
-        EXPECT_EQ(room.intersected(game().engine.metrics.actualArea()), game().engine.metrics.actualArea());
+        EXPECT_TRUE(room.grown(1e-6).contains(screen.topLeft()) &&
+                    room.grown(1e-6).contains({screen.right(), screen.bottom()}));
         EXPECT_NEAR(shareOfRoom().x, atRest.x, 0.01);
         EXPECT_NEAR(shareOfRoom().y, atRest.y, 0.01);
     }

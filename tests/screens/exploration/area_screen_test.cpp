@@ -291,7 +291,8 @@ TEST_F(AreaScreen, AfterAFightFoughtThroughAResizeTheScreenTakesTheNewShapeWithI
     game().engine.handle(platform::ResizeEvent{{2340, 1080}});
     winFight();
     driver->waitForScene("scene_explore");
-    answer("Quiet at last.", "Okay");
+    answer("It moves out.", "Okay");
+    driver->wait(1s);
 
     EXPECT_EQ(game().engine.metrics.screenWidthActual, Metrics({2340, 1080}).screenWidthActual);
     EXPECT_NEAR(shareOfScreen().x, before.x, 0.05);
