@@ -29,8 +29,8 @@ Battlefield::Battlefield(Engine& engine, Fight& fight, std::string_view backgrou
       evadedPicture_(engine.pictures.load(imagePath(evadedIconPath))) {
     moveTo(screenCenter);
     ground_->moveTo(screenCenter * -1);
-    ground_->add<Backdrop>(imagePath(backgroundPath), fight.arena.visible,
-                           ScreenShaker::reach(hitShake.intensity, hitShake.steps));
+    backdrop_ = ground_->add<Backdrop>(imagePath(backgroundPath), fight.arena.visible,
+                                       ScreenShaker::reach(hitShake.intensity, hitShake.steps));
     ground_->onTouch = [this](const Touch& touch) { return follow(touch, nullptr); };
     rangedMarker_ = ground_->add<Image>(imagePath(targetIconPath), markerSize);
     meleeMarker_ = ground_->add<Image>(imagePath(meleeTargIconPath), markerSize);
@@ -43,7 +43,7 @@ void Battlefield::admitNewMonsters() {
         Handle<MonsterView>& view = views_[monster->stats.id];
         if (view)
             continue;
-        view = ground_->add<MonsterView>(*monster, fight_.random, light_, fight_.arena.visible);
+        view = ground_->add<MonsterView>(*monster, fight_.random, light_, backdrop_->pictureBox());
         view->onTouch = [this, monster](const Touch& touch) { return follow(touch, monster); };
     }
     stackByDepth();

@@ -7,6 +7,7 @@
 
 namespace duskhold {
 
+class Backdrop;
 class Picture;
 struct Fight;
 
@@ -58,7 +59,8 @@ private:
 
     Fight& fight_;
     Handle<Group> ground_; ///< Holds everything, in content units.
-    GroundLight light_;    ///< Of the backdrop, for the monsters' shadows.
+    Handle<Backdrop> backdrop_;
+    GroundLight light_; ///< Of the backdrop, for the monsters' shadows.
     Handle<Image> rangedMarker_;
     Handle<Image> meleeMarker_;
     std::map<int, Handle<MonsterView>> views_; ///< By the monster's id.
