@@ -3,6 +3,10 @@
 #include "support/web_server.h"
 
 #include <arpa/inet.h>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <semaphore>
 #include <unistd.h>
@@ -113,16 +117,26 @@ TEST_F(HttpTest, AServerThatHangsResetsOrTalksRubbishIsAnError) {
     }
 }
 
+/// Runs `step`, and ends the whole run with a failure when it has not returned within a minute: a step that waits for
+/// a hung server would otherwise hold the suite until the request's own timeout. Each step takes milliseconds, so the
+/// bound holds on the busiest machine.
+void mustNotWait(const char* what, const std::function<void()>& step) {
+    auto finished = std::async(std::launch::async, step);
+    if (finished.wait_for(1min) == std::future_status::ready)
+        return;
+    ADD_FAILURE() << what << " waited for the hung server";
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE); // the step never returns, and its thread cannot be joined
+}
+
 TEST_F(HttpTest, AServerThatHangsHoldsUpNeitherAFrameNorTheExit) {
-    // Far longer than the test is given to run: were a frame or the exit to wait for the request, the test would be
-    // stopped and fail, where a bound on the time taken would depend on how busy the machine is.
     RudeServer server;
     send({.address = server.address, .timeout = 24h});
     server.hang();
 
-    http->poll();
+    mustNotWait("A frame", [&] { http->poll(); });
     EXPECT_FALSE(reply);
-    http.reset();
+    mustNotWait("The exit", [&] { http.reset(); });
     EXPECT_TRUE(server.clientHangsUp());
     EXPECT_FALSE(reply);
 }
