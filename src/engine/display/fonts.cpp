@@ -1,6 +1,9 @@
 #include "engine/display/fonts.h"
 
 #include "base/text.h"
+#include "platform/font_files.h"
+
+#include <fmt/core.h>
 
 #include <optional>
 #include <stdexcept>
@@ -13,30 +16,26 @@ using platform::Bitmap;
 using platform::Typeface;
 
 struct Face {
-    const char* file; ///< Under the system's font folder, where Debian puts it.
-    const char* package;
+    const char* postScriptName; ///< The face's own name, which is the same wherever it is installed.
+    const char* package;        ///< Debian's, which holds it.
 };
 
 constexpr std::pair<Font, Face> faceOfFont[] = {
-    {Font::Scary, {"opentype/bwht/BecauseWeConnect-Regular.otf", "fonts-bwht"}},
-    {Font::Body, {"opentype/cabin/Cabin-Regular.otf", "fonts-cabin"}},
-    {Font::BodyBold, {"opentype/cabin/Cabin-SemiBold.otf", "fonts-cabin"}},
-    {Font::Clean, {"truetype/quicksand/Quicksand-Medium.ttf", "fonts-quicksand"}},
-    {Font::Writing, {"opentype/kaushanscript/KaushanScript-Regular.otf", "fonts-kaushanscript"}},
+    {Font::Scary, {"Because-We-Connect", "fonts-bwht"}},
+    {Font::Body, {"Cabin-Regular", "fonts-cabin"}},
+    {Font::BodyBold, {"Cabin-SemiBold", "fonts-cabin"}},
+    {Font::Clean, {"Quicksand-Medium", "fonts-quicksand"}},
+    {Font::Writing, {"KaushanScript-Regular", "fonts-kaushanscript"}},
 };
-constexpr Face fallbackFace{"opentype/dosis/Dosis-Medium.otf", "fonts-dosis"};
+constexpr Face fallbackFace{"Dosis-Medium", "fonts-dosis"};
 
 constexpr std::size_t maxRememberedWidths = 4096;
 
 std::filesystem::path locate(const Face& face) {
-    const std::filesystem::path folder = "/usr/share/fonts", usual = folder / face.file;
-    std::error_code error;
-    if (std::filesystem::exists(usual, error))
-        return usual;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
-        if (entry.path().filename() == usual.filename())
-            return entry.path();
-    throw std::runtime_error("the font " + usual.filename().string() + " is missing: install " + face.package);
+    if (auto file = platform::installedFontFile(face.postScriptName))
+        return std::move(*file);
+    throw std::runtime_error(
+        fmt::format("the font {} is missing: install the package {}", face.postScriptName, face.package));
 }
 
 /// The two side by side, on one baseline.
