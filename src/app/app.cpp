@@ -174,7 +174,7 @@ void App::Modules::start() {
     gotoScene(engine.scenes(), SceneName::Splash, {Transition::Effect::Fade, 1ms});
     engine.onSystemEvent = [this](SystemEvent event) { onSystemEvent(event); };
     engine.onPoll = [this] { http.poll(); };
-    if (settings.MARKET != "apple") {
+    if (settings.MARKET != vorlane::Market::Apple) {
         engine.overlay()->onKey = [this](const KeyEvent& event) {
             console.onVolumeKey(event);
             return false;

@@ -5,13 +5,14 @@
 
 #include <fstream>
 #include <map>
+#include <type_traits>
 #include <variant>
 
 namespace duskhold {
 namespace {
 
 using KeyPositions = decltype(vorlane::KeyRecipe::positions);
-using Field = std::variant<bool*, std::string*, KeyPositions*>;
+using Field = std::variant<bool*, std::string*, vorlane::Market*, KeyPositions*>;
 
 std::map<std::string_view, Field> fieldsOf(Settings& settings) {
     return {
@@ -55,6 +56,9 @@ std::optional<std::string_view> mismatch(const Field& field, const nlohmann::jso
         return "true or false";
     if (std::holds_alternative<std::string*>(field) && !value.is_string())
         return "a text";
+    if (std::holds_alternative<vorlane::Market*>(field) &&
+        !(value.is_string() && vorlane::marketNamed(value.get<std::string>())))
+        return "one of apple, google, amazon, samsung and none";
     if (std::holds_alternative<KeyPositions*>(field) && !(value.is_array() && value.size() == vorlane::keyLength &&
                                                           std::all_of(value.begin(), value.end(), isPosition)))
         return "a list of six positions from 1 to 32";
@@ -84,7 +88,14 @@ Settings readSettingsFile(const std::filesystem::path& file) {
         // The value is never quoted back: it may be a key.
         if (const auto wanted = mismatch(field->second, value))
             throw failure(fmt::format("{} must be {}", name, *wanted));
-        std::visit([&value = value](auto* target) { value.get_to(*target); }, field->second);
+        std::visit(
+            [&value = value]<class Target>(Target* target) {
+                if constexpr (std::is_same_v<Target, vorlane::Market>)
+                    *target = *vorlane::marketNamed(value.get<std::string>());
+                else
+                    value.get_to(*target);
+            },
+            field->second);
     }
     return settings;
 }

@@ -63,7 +63,7 @@ void ForgetMe::forgetMe() {
     backend_.callHomeForgetMe();
 
     const auto audience =
-        settings_.MARKET == "apple" ? vorlane::MaturityLevel::Adults : vorlane::MaturityLevel::Children;
+        settings_.MARKET == vorlane::Market::Apple ? vorlane::MaturityLevel::Adults : vorlane::MaturityLevel::Children;
     std::vector<std::string> left;
     if (!gameMemory_.forgetAnswers(audience)) // Its error dialog has said why.
         left.push_back(fmt::format(txtLeftAnswers, (loadsave_.documents() / GameMemory::fileName).string()));

@@ -15,7 +15,8 @@ namespace {
 
 /// Only two stores have a key. On any other the configuration is refused, and ads never start.
 std::string appKeyOf(const Settings& settings) {
-    return settings.MARKET == "google" ? settings.googleAppKey : settings.MARKET == "apple" ? settings.appleAppKey : "";
+    using enum vorlane::Market;
+    return settings.MARKET == Google ? settings.googleAppKey : settings.MARKET == Apple ? settings.appleAppKey : "";
 }
 
 /// The game gives no rewards and keeps its sound on, so the scheduler's reports only become analytics events.

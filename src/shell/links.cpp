@@ -27,9 +27,9 @@ void Links::sendUserToQuillspark() const {
 void Links::sendUserToMarket() const {
     callHome_("rate_game", "legacy");
     const AppTrackingInfo& game = settings_.appTrackingInfo;
-    const std::string& id = settings_.MARKET == "apple" ? game.iOSAppId : game.androidAppPackageName;
-    desktop_.openAddress(fmt::format("{}?market={}&id={}", settings_.storePageAddress, percentEncode(settings_.MARKET),
-                                     percentEncode(id)));
+    const std::string& id = settings_.MARKET == vorlane::Market::Apple ? game.iOSAppId : game.androidAppPackageName;
+    desktop_.openAddress(fmt::format("{}?market={}&id={}", settings_.storePageAddress,
+                                     percentEncode(vorlane::nameOf(settings_.MARKET)), percentEncode(id)));
 }
 
 void Links::postToFacebook(const SessionRecord& session, double virtueRating, double viceRating) const {

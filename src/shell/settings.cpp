@@ -9,7 +9,7 @@ void Settings::reconcile() {
     }
     DEVMODE = isDebug;
     BETAMODE = isTesting;
-    if (MARKET != "apple" && MARKET != "google")
+    if (MARKET != vorlane::Market::Apple && MARKET != vorlane::Market::Google)
         useGameCenter = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorlane/backend/backend_settings.h"
+#include "vorlane/market.h"
 
 #include <string>
 #include <string_view>
@@ -29,8 +30,8 @@ struct Settings {
     bool DEVMODE = false;
     bool BETAMODE = false;
 
-    /// The store that the build targets: "apple", "google", "amazon", "samsung".
-    std::string MARKET = "google";
+    /// The store that the build targets.
+    vorlane::Market MARKET = vorlane::Market::Google;
 
     bool useZidudare = true;
     bool useFirebaseAnalytics = false;

@@ -4,17 +4,17 @@
 
 namespace duskhold::vorlane {
 
-bool GameCenter::initGameCenter(std::string_view market, bool autoLoginAllowed) {
-    log_(fmt::format("\nGC.INIT (v2)! market={}, autoLoginAllowed={}", market, autoLoginAllowed));
-    if (market != "apple" && market != "google")
+bool GameCenter::initGameCenter(Market market, bool autoLoginAllowed) {
+    log_(fmt::format("\nGC.INIT (v2)! market={}, autoLoginAllowed={}", nameOf(market), autoLoginAllowed));
+    if (market != Market::Apple && market != Market::Google)
         return fail(".. unsupported market, aborting! (v2)",
-                    fmt::format("ERROR (v2): Unsupported market, aborting! Given: {}", market));
+                    fmt::format("ERROR (v2): Unsupported market, aborting! Given: {}", nameOf(market)));
     if (PROVIDER)
         return warn(".. gc.service already flagged as init! Aborting! (v2)",
                     "WARNING (v2): GC.INIT: gc.service already flagged as init! Aborting!");
 
     PERMITAUTOLOGIN = autoLoginAllowed;
-    PROVIDER = market == "apple" ? Provider::Apple : Provider::Google;
+    PROVIDER = market == Market::Apple ? Provider::Apple : Provider::Google;
     log_(PROVIDER == Provider::Apple ? ".. initializing" : ".. initializing (v2)");
     service_.init(*PROVIDER, [this](const GameServiceEvent& event) { listener(event); });
     if (PROVIDER == Provider::Google) {

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "vorlane/games/game_service.h"
+#include "vorlane/market.h"
 
 namespace duskhold::vorlane {
 
@@ -19,7 +20,7 @@ public:
     GameCenter(GameService& service, Log log) : service_(service), log_(std::move(log)) {}
 
     /// Once a run. The service is ready when its "init" event has arrived.
-    bool initGameCenter(std::string_view market, bool autoLoginAllowed);
+    bool initGameCenter(Market market, bool autoLoginAllowed);
 
     bool isGCConnectActive() const;
 

@@ -37,7 +37,7 @@ TEST_F(Arguments, AreTakenAsGiven) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "new/documents"));
 
     const Settings settings = parse("--settings", fileWith(R"({"MARKET": "amazon", "useAds": true})")).settings;
-    EXPECT_EQ(settings.MARKET, "amazon");
+    EXPECT_EQ(settings.MARKET, vorlane::Market::Amazon);
     EXPECT_TRUE(settings.useAds);
     EXPECT_TRUE(settings.isProduction);
 }
@@ -91,6 +91,7 @@ TEST_F(Arguments, ThatCannotBeUsedGetOneLineSayingWhy) {
         {"--settings", fileWith(R"({"use\nAdds": true})"), "no setting"},
         {"--settings", fileWith(R"({"useAds": "yes"})"), "true or false"},
         {"--settings", fileWith(R"({"googleAppKey": 7})"), "a text"},
+        {"--settings", fileWith(R"({"MARKET": "gogle"})"), "one of apple, google"},
         {"--settings", fileWith(R"({"dataKeyPositions": [1, 2, 3, 4, 5]})"), "six positions"},
         {"--settings", fileWith(R"({"dataKeyPositions": [0, 2, 3, 4, 5, 6]})"), "six positions"},
         {"--settings", fileWith(R"({"serverKeyPositions": [1, 2, 3, 4, 5, 33]})"), "six positions"},

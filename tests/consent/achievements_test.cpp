@@ -59,7 +59,7 @@ TEST_F(Achievements, CountOnlyWhileSignedInShowOneBannerEachAndOutliveTheRun) {
     game().services.unlockAchievement(endingAchievement(8));
     EXPECT_THAT(banners(), testing::ElementsAre("Eight to Go", "One Across"));
 
-    settings.MARKET = "apple";
+    settings.MARKET = vorlane::Market::Apple;
     launch();
     startServices();
     EXPECT_TRUE(screenReads("2 of 24"));
@@ -76,7 +76,7 @@ TEST_F(Achievements, ADamagedFileIsSetAsideRatherThanOverwritten) {
 }
 
 TEST_F(Achievements, AStoreWithoutGameServicesNeverGetsThem) {
-    settings.MARKET = "amazon";
+    settings.MARKET = vorlane::Market::Amazon;
     launch();
     startServices();
     EXPECT_EQ(game().services.gamecenter(), nullptr);

@@ -92,7 +92,7 @@ TEST_F(Ads, RaiseAnalyticsEventsOnlyOnRequestAndOnlyInTheLog) {
 }
 
 TEST_F(Ads, NeverShowWhenSwitchedOffOrOnAStoreWithoutAKey) {
-    for (const Settings& build : {Settings{}, Settings{.MARKET = "amazon", .useAds = true}}) {
+    for (const Settings& build : {Settings{}, Settings{.MARKET = vorlane::Market::Amazon, .useAds = true}}) {
         settings = build;
         launch();
         startServices();

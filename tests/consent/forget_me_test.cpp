@@ -61,7 +61,7 @@ TEST_F(ForgetMeTest, ErasesThePlayerAndNamesTheDeviceOneLastTime) {
 }
 
 TEST_F(ForgetMeTest, LeavesAnAppleStorePlayerAnAdult) {
-    settings.MARKET = "apple";
+    settings.MARKET = vorlane::Market::Apple;
     write("memory.json", "{}");
     launch();
     game().forgetMe.forgetMe();

@@ -58,7 +58,7 @@ TEST_F(Walls, AFirstRunPassesBothAndNamesTheDeviceOnlyFromTheNextRun) {
 }
 
 TEST_F(Walls, TheAppleStoreAsksNoAge) {
-    settings.MARKET = "apple";
+    settings.MARKET = vorlane::Market::Apple;
     launch();
     game().walls.displayOptInPrivacyWall();
     pilot->press("I CONSENT");

@@ -37,7 +37,7 @@ struct AdvertisingTest : testing::Test {
                     [this](std::string_view line) { (logged += line) += '\n'; }};
     std::vector<std::string> reports;
     AdsConfigs configs{
-        .market = "google",
+        .market = Market::Google,
         .initialDelay = 240s,
         .ongoingDelay = 180s,
         .disableExternalStorage = true,
@@ -192,18 +192,18 @@ TEST_F(AdvertisingTest, MissingValuesGetCautiousDefaultsButWhatIsKnownOfThePlaye
 
 TEST_F(AdvertisingTest, ThePluginIsSetUpForTheStoreAndAudienceAndNoKeyIsEverWritten) {
     struct Case {
-        const char* market;
+        Market market;
         MaturityLevel audience;
         const char* appKey;
         std::size_t blocked;
         bool childDirected;
         bool consent;
     };
-    for (const Case& c : {Case{"google", MaturityLevel::Children, "secret-c", 24, true, false},
-                          Case{"google", MaturityLevel::Teens, "secret-t", 3, false, false},
-                          Case{"google", MaturityLevel::Adults, "secret-a", 3, false, true},
-                          Case{"apple", MaturityLevel::Children, "secret-c", 3, true, false},
-                          Case{"amazon", MaturityLevel::Children, "secret-c", 4, true, false}}) {
+    for (const Case& c : {Case{Market::Google, MaturityLevel::Children, "secret-c", 24, true, false},
+                          Case{Market::Google, MaturityLevel::Teens, "secret-t", 3, false, false},
+                          Case{Market::Google, MaturityLevel::Adults, "secret-a", 3, false, true},
+                          Case{Market::Apple, MaturityLevel::Children, "secret-c", 3, true, false},
+                          Case{Market::Amazon, MaturityLevel::Children, "secret-c", 4, true, false}}) {
         configs.market = c.market;
         configs.appodeal.maturityLevel = c.audience;
         start();

@@ -42,7 +42,7 @@ struct BackendFixture : testing::Test {
                       .GAME_BUSINESS_MODEL = "full",
                       .CALL_HOME_VERSION = "70",
                       .CURRENT_SERVER_CONFIGS = -3,
-                      .MARKET = "google"};
+                      .MARKET = Market::Google};
     platform::Http http{[] {}};
     std::string logged;
     Log log = [this](std::string_view line) { (logged += line) += '\n'; };

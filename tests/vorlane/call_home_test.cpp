@@ -58,7 +58,7 @@ TEST_F(CallHome, AChildsRequestCarriesNoIdentifier) {
 TEST_F(CallHome, WhatCannotBeReadIsSentAsItsPlaceholder) {
     device.id = [] { return ""; };
     device.locale = {};
-    info.MARKET = "none";
+    info.MARKET = Market::None;
     EXPECT_THAT(send(MaturityLevel::Teens, "Hi", "").rest,
                 HasSubstr("&DID=ERROR&GID=d%2ehold&BID=full&MID=simulator&VID=70&LID=en&OSCID=ANON&OSLID=ERROR&"));
 }

@@ -35,7 +35,7 @@ struct GameCenterTest : testing::Test {
 };
 
 TEST_F(GameCenterTest, GoogleWorksOnlyOnceInitialisedAndSignedIn) {
-    EXPECT_TRUE(gamecenter.initGameCenter("google", false));
+    EXPECT_TRUE(gamecenter.initGameCenter(Market::Google, false));
     EXPECT_FALSE(gamecenter.doLogin(true));
     service.raise({.name = "init"});
     EXPECT_FALSE(gamecenter.unlockAchievement(achievement));
@@ -52,16 +52,16 @@ TEST_F(GameCenterTest, GoogleWorksOnlyOnceInitialisedAndSignedIn) {
 }
 
 TEST_F(GameCenterTest, OnlyTheFirstSetUpCountsAndARememberedSignInIsSilent) {
-    EXPECT_FALSE(gamecenter.initGameCenter("amazon", false));
-    EXPECT_TRUE(gamecenter.initGameCenter("google", true));
-    EXPECT_FALSE(gamecenter.initGameCenter("apple", false));
+    EXPECT_FALSE(gamecenter.initGameCenter(Market::Amazon, false));
+    EXPECT_TRUE(gamecenter.initGameCenter(Market::Google, true));
+    EXPECT_FALSE(gamecenter.initGameCenter(Market::Apple, false));
     service.raise({.name = "init"});
     EXPECT_THAT(service.asked, ElementsAre("silent login"));
     EXPECT_THAT(reports, ElementsAre(HasSubstr("Unsupported market"), HasSubstr("already flagged as init")));
 }
 
 TEST_F(GameCenterTest, GoogleErrorsAreReportedAndChangeNothing) {
-    gamecenter.initGameCenter("google", true);
+    gamecenter.initGameCenter(Market::Google, true);
     service.raise({.name = "init", .isError = true, .errorCode = 4, .errorMessage = "offline"});
     service.raise({.name = "login", .phase = "logged out", .isError = true});
     service.raise({.name = "login", .phase = "dozing"});
@@ -72,7 +72,7 @@ TEST_F(GameCenterTest, GoogleErrorsAreReportedAndChangeNothing) {
 }
 
 TEST_F(GameCenterTest, AppleSignsInByItselfAndNeverOut) {
-    gamecenter.initGameCenter("apple", false);
+    gamecenter.initGameCenter(Market::Apple, false);
     service.raise({.type = "showSignIn"});
     EXPECT_FALSE(gamecenter.isGCConnectActive());
     service.raise({.type = "init", .data = true});

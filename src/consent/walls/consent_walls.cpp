@@ -89,7 +89,7 @@ void ConsentWalls::handleAcceptAndOptIn() {
 bool ConsentWalls::isAgeCheckRequired() const {
     const bool answered = gameMemory_.hasUserAlreadyAgeChecked();
     log_(fmt::format("isAgeCheckRequired: Has player already age-checked?: {}", answered));
-    if (settings_.MARKET == "apple") {
+    if (settings_.MARKET == vorlane::Market::Apple) {
         log_(".. is Apple, no opt-in required!");
         return false;
     }

@@ -25,8 +25,8 @@ std::string issueReport(const Game& game, const Location& location, const std::o
                        "\tReported by: {}\n\tReported on: {}\n\tRunning version: {}\n\tOn market: {}\n\n"
                        "\tLocation: {}\n{}\n\n"
                        "\n\nPLEASE ENTER NOTES HERE: ",
-                       game.session().survivor.name, platform::dateAndTimeText(), version, game.settings.MARKET,
-                       location.ExploredName,
+                       game.session().survivor.name, platform::dateAndTimeText(), version,
+                       vorlane::nameOf(game.settings.MARKET), location.ExploredName,
                        savedEvent ? describe(*savedEvent) : "(no Encounter or Encounter Option was detected)");
 }
 

@@ -35,7 +35,7 @@ void offerSignIn(Game& game, vorlane::GameCenter& gamecenter) {
 }
 
 void offerAchievements(Game& game, vorlane::GameCenter& gamecenter) {
-    const bool canSignOut = game.settings.MARKET != "apple";
+    const bool canSignOut = game.settings.MARKET != vorlane::Market::Apple;
     std::vector<DialogButton> buttons{{"View achievements", [&] { gamecenter.showAchievements(); }}};
     if (canSignOut)
         buttons.emplace_back("Sign out", [&] {
@@ -65,7 +65,7 @@ void addAchievementsIcon(Game& game, Group& view) {
         return game.debugger.print("Not using Game Center, so not displaying icon...");
 
     const Box safe = game.engine.metrics.safeArea();
-    const bool apple = game.settings.MARKET == "apple";
+    const bool apple = game.settings.MARKET == vorlane::Market::Apple;
     view.add<ImageWidget>(
         game.gui,
         ImageWidgetOptions{.name = "GameCenterImage",

@@ -23,7 +23,8 @@ constexpr std::string_view txtReport = "An unexpected error has been reported by
 
 void showErrorDialog(Gui& gui, const Links& links, const Settings& settings, std::string_view message,
                      std::string_view signer) {
-    const auto send = [&links, report = fmt::format(txtReport, message, signer, version, settings.MARKET)] {
+    const auto send = [&links,
+                       report = fmt::format(txtReport, message, signer, version, vorlane::nameOf(settings.MARKET))] {
         links.sendMailToQuillspark("Duskhold: Error report!", report);
     };
     gui.Confirm({.title = "Unexpected error",

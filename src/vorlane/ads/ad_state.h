@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vorlane/ads/ads_configs.h"
+#include "vorlane/market.h"
 
 namespace duskhold::vorlane {
 
@@ -35,7 +36,7 @@ struct AdState {
     double currentAutoAdDelayInEffect = initialDelayBetweenAds;
     std::optional<double> suspendedTime;
 
-    std::string market = "unknown";
+    std::optional<Market> market; ///< Nothing until configured.
     std::optional<bool> consentGiven;
     std::optional<MaturityLevel> maturityLevel;
     bool disableExternalStorage = true;

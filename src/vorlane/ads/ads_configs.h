@@ -2,6 +2,7 @@
 
 #include "base/time.h"
 #include "vorlane/ads/ad_callbacks.h"
+#include "vorlane/market.h"
 #include "vorlane/maturity_level.h"
 
 #include <string>
@@ -30,7 +31,7 @@ struct AdsConfigs {
         std::optional<MaturityLevel> maturityLevel;
     };
 
-    std::string market;
+    Market market = Market::None;
     std::optional<Millis> initialDelay;
     std::optional<Millis> ongoingDelay;
     std::optional<bool> disableExternalStorage;

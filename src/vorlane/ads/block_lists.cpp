@@ -16,7 +16,7 @@ constexpr std::string_view googleBlockListForChildren[]{
 
 } // namespace
 
-std::vector<std::string_view> combinedBlockList(std::string_view market, MaturityLevel audience) {
+std::vector<std::string_view> combinedBlockList(std::optional<Market> market, MaturityLevel audience) {
     std::vector<std::string_view> combined;
     const auto block = [&](std::span<const std::string_view> networks) {
         for (const std::string_view network : networks)
@@ -24,9 +24,9 @@ std::vector<std::string_view> combinedBlockList(std::string_view market, Maturit
                 combined.push_back(network);
     };
     block(notUsingBlockList);
-    if (market == "amazon")
+    if (market == Market::Amazon)
         block(amazonBlockList);
-    if (market == "google" && audience == MaturityLevel::Children)
+    if (market == Market::Google && audience == MaturityLevel::Children)
         block(googleBlockListForChildren);
     return combined;
 }

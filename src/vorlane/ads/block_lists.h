@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorlane/market.h"
 #include "vorlane/maturity_level.h"
 
 #include <vector>
@@ -7,6 +8,6 @@
 namespace duskhold::vorlane {
 
 /// The ad networks that must not serve this store and audience, each once.
-std::vector<std::string_view> combinedBlockList(std::string_view market, MaturityLevel audience);
+std::vector<std::string_view> combinedBlockList(std::optional<Market> market, MaturityLevel audience);
 
 } // namespace duskhold::vorlane

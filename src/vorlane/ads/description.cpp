@@ -25,7 +25,7 @@ std::string textOf(std::optional<MaturityLevel> level) {
 
 std::vector<NamedValue> describeConfiguration(const AdState& state) {
     return {
-        {"market", state.market},
+        {"market", std::string(state.market ? nameOf(*state.market) : "unknown")},
         {"initialDelayBetweenAds", numberText(state.initialDelayBetweenAds)},
         {"delayBetweenAds", numberText(state.delayBetweenAds)},
         {"AppKey (children)", masked(state.AppKey.children)},

@@ -10,13 +10,13 @@ namespace duskhold::vorlane {
 
 namespace {
 
-void logAudience(const Log& log, MaturityLevel audience, std::string_view market) {
+void logAudience(const Log& log, MaturityLevel audience, std::optional<Market> market) {
     switch (audience) {
     case MaturityLevel::Adults: return log(".. ADULTS detected, so using ADULTS ad key...");
     case MaturityLevel::Teens: return log(".. TEENS detected, so using TEENS ad key!");
     case MaturityLevel::Children:
         log(".. CHILDREN detected, so using CHILDREN ad key and enabling COPPA filter!");
-        log(market == "google"
+        log(market == Market::Google
                 ? ".. GOOGLE market detected, so severely limiting the amount of ad providers for CHILDREN!"
                 : ".. non-GOOGLE market detected, so not restricting any ad providers for CHILDREN (COPPA still on "
                   "though)!");

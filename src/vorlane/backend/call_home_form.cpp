@@ -44,7 +44,9 @@ std::string escape(std::string_view text, char alsoKept) {
 
 std::string CallHomeForm::encode(std::int64_t wallClock, Random& random) const {
     const std::string did = identity ? orError(identity->escapedDeviceId) : Private;
-    const std::string mid = info.MARKET == "none" ? "simulator" : orError(escape(info.MARKET));
+    const std::string mid = !info.MARKET                  ? NOTconfigured
+                            : info.MARKET == Market::None ? "simulator"
+                                                          : escape(nameOf(*info.MARKET));
 
     const std::pair<const char*, std::string> fields[]{
         {"REQUEST_KEY", escape(generateRequestKey(*this, did, mid, wallClock, random))},

@@ -32,7 +32,7 @@ constexpr std::string_view txtBadContent = "the file was unzippped but the conte
 ContentPackages::ContentPackages(const BackendSettings& settings, const ZidudareInfo& info, const Device& device,
                                  platform::Http& http, Clock& clock, Log log)
     : settings_(settings), device_(device), http_(http), log_(std::move(log)),
-      fileDirectory_(info.MARKET == "apple" ? device.caches : device.documents),
+      fileDirectory_(info.MARKET == Market::Apple ? device.caches : device.documents),
       defaultCarouselFileLocation_(device.resources / (info.RUN_LEGACY_COMPATIBLE ? "carousel" : "vorlaneflexibles") /
                                    "defaultcarousel.zip"),
       timers_(clock) {}

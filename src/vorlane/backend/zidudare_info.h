@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vorlane/market.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,7 +29,7 @@ struct ZidudareInfo {
 
     /// Whether the default carousel is where the older framework kept it.
     bool RUN_LEGACY_COMPATIBLE = true;
-    std::string MARKET = NOTconfigured;
+    std::optional<Market> MARKET; ///< Nothing until it is configured.
 };
 
 } // namespace duskhold::vorlane

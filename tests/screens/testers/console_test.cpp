@@ -60,7 +60,7 @@ TEST_F(DeveloperConsole, OpensOnlyToItsWholeSequenceAndLeavesBothModesOn) {
 }
 
 TEST_F(DeveloperConsole, CannotBeOpenedOnTheAppleStore) {
-    options.settings.MARKET = "apple";
+    options.settings.MARKET = vorlane::Market::Apple;
     open();
     EXPECT_FALSE(isOpen());
 }
