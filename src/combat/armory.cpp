@@ -1,5 +1,6 @@
 #include "combat/armory.h"
 
+#include "rules/flag_names.h"
 #include "rules/session.h"
 
 namespace duskhold {
@@ -27,7 +28,7 @@ void gunRotate(SessionRecord& session) {
 }
 
 void rotateExplosive(SessionRecord& session) {
-    rotate(session.lastExplosiveWeapon, session.events, {"foundC4", "foundTNT"});
+    rotate(session.lastExplosiveWeapon, session.events, {flag::foundC4, flag::foundTNT});
 }
 
 double& explosiveCount(SessionRecord& session) {

@@ -45,17 +45,20 @@ FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
                         numberText(templateID)));
         return {};
     }
-    if (row->CombatTemplateHasMonster.empty()) {
+    // A monster that the catalogue lacks adds none; the data loader has named it.
+    std::vector<std::pair<const TemplateMonster*, const Monster*>> known;
+    for (const TemplateMonster& entry : row->CombatTemplateHasMonster)
+        if (const Monster* monster = findMonster(data_.monsters, entry.MonsterID))
+            known.emplace_back(&entry, monster);
+    if (known.empty()) {
         diagnostics_.printAndPop(
             fmt::format("startTemplateCombat: !!!ERROR!!!: Matched template #{} has no monsters!", row->TrackingID));
         return {.currentTemplate = &*row};
     }
     // The data loader leaves such rows out; a fight that could not be won or lost is refused whole.
-    std::vector<std::string> faults = templateFaults(*row, data_.monsters);
-    for (const TemplateMonster& entry : row->CombatTemplateHasMonster)
-        if (const auto monster = std::ranges::find(data_.monsters, entry.MonsterID, &Monster::MonsterID);
-            monster != data_.monsters.end())
-            std::ranges::move(monsterFaults(*monster), std::back_inserter(faults));
+    std::vector<std::string> faults = templateFaults(*row);
+    for (const auto& [entry, monster] : known)
+        std::ranges::move(monsterFaults(*monster), std::back_inserter(faults));
     if (!faults.empty()) {
         diagnostics_.printAndPop(fmt::format("startTemplateCombat: !!!ERROR!!!: Template #{} cannot be fought: {}",
                                              row->TrackingID, fmt::join(faults, "; ")));
@@ -64,11 +67,10 @@ FightPlan EncounterBuilder::startTemplateCombat(double templateID) {
 
     FightPlan plan{
         .currentTemplate = &*row, .templateBackground = row->CombatBackground, .templateMusic = row->CombatMusic};
-    for (const TemplateMonster& entry : row->CombatTemplateHasMonster) {
-        const auto monster = std::ranges::find(data_.monsters, entry.MonsterID, &Monster::MonsterID);
-        SpawnOrder order{&*monster, entry.StartDistance};
-        if (entry.StartX)
-            order.startX = *entry.StartX / 100 * arena_.visible.width + arena_.visible.x;
+    for (const auto& [entry, monster] : known) {
+        SpawnOrder order{monster, entry->StartDistance};
+        if (entry->StartX)
+            order.startX = *entry->StartX / 100 * arena_.visible.width + arena_.visible.x;
         plan.listOfMonsters.push_back(order);
     }
     return plan;

@@ -17,7 +17,7 @@ struct FightPlan {
     std::vector<SpawnOrder> listOfMonsters;
     const CombatTemplate* currentTemplate = nullptr; ///< The row of a scripted fight.
     std::string templateBackground;
-    std::string templateMusic;
+    FightMusic templateMusic = FightMusic::Normal;
 };
 
 /// Plans a fight from a template or from a budget. Whatever it refuses it reports, and leaves the plan without

@@ -22,11 +22,6 @@ void mobAttack(Fight& fight, CombatMonster& monster, Millis now, StepReport& rep
         health -= roll.damage;
     report.attacks.push_back({&monster, roll.hit()});
 
-    if (!monster.stats.brain) {
-        if (!std::exchange(fight.unknownBrainReported, true))
-            fight.diagnostics.printAndPop("mobAttack: !!!ERROR!!!: Unknown brain type: " + monster.row->Brain);
-        return;
-    }
     if (roll.hit() && health < 1 && killPlayer(fight))
         report.end = CombatEndType::Lose;
     monster.nextAttack = now + monster.stats.attackDelay;

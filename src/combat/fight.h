@@ -40,7 +40,6 @@ struct Fight {
     int pendingMeleePoints = 0;
     bool playerDead = false;
     bool engineStop = false;
-    bool unknownBrainReported = false;
 
     /// While it is, the player can neither attack nor throw.
     bool isLocked(Millis now) const { return now < cooldownUntil; }

@@ -16,17 +16,14 @@ constexpr int minStartDistance = 15;
 constexpr int maxStartDistance = 60;
 constexpr double biteRange = 5;
 
-struct BrainKind {
-    std::string_view name;
-    Brain brain;
-    double range = biteRange;
-};
-
-constexpr std::array brainKinds{
-    BrainKind{"Zombie", Brain::Zombie},       BrainKind{"Claw", Brain::Claw},           BrainKind{"Tank", Brain::Tank},
-    BrainKind{"Spitter", Brain::Spitter, 30}, BrainKind{"Soldier", Brain::Soldier, 40}, BrainKind{"Dog", Brain::Dog},
-    BrainKind{"Bear", Brain::Bear},
-};
+/// The distance from which it attacks.
+double rangeOf(Brain brain) {
+    switch (brain) {
+    case Brain::Soldier: return 40;
+    case Brain::Spitter: return 30;
+    default: return biteRange;
+    }
+}
 
 /// The monsters that are not drawn in the proportions of their picture.
 struct Build {
@@ -51,19 +48,17 @@ int scaledHealth(int health) {
 }
 
 MonsterStats rollStats(const Monster& row, int id, const Arena& arena, Random& random) {
-    const auto kind = std::ranges::find(brainKinds, row.Brain, &BrainKind::name);
-    const bool known = kind != brainKinds.end();
     const double health = random.between(scaledHealth(row.HealthLow), scaledHealth(row.HealthHigh));
     const double speed = random.between(row.SpeedLow, row.SpeedHigh);
     const Size picture = pictureSize(row, arena);
     return {.id = id,
-            .brain = known ? std::optional(kind->brain) : std::nullopt,
+            .brain = row.Brain,
             .healthMax = health,
             .health = health,
             .speed = speed,
             .damageMin = row.DamageLow,
             .damageMax = row.DamageHigh,
-            .range = known ? kind->range : biteRange,
+            .range = rangeOf(row.Brain),
             .skill = static_cast<double>(row.Skill),
             .attackDelay = 10.0s / speed,
             .imgWidth = picture.width,

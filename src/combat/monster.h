@@ -3,6 +3,7 @@
 #include "base/geometry.h"
 #include "base/time.h"
 #include "combat/looks.h"
+#include "rules/data/data_words.h"
 
 #include <optional>
 
@@ -11,9 +12,6 @@ namespace duskhold {
 class Random;
 struct Arena;
 struct Monster;
-
-/// How a monster fights, sounds and makes the survivor bleed.
-enum class Brain { Zombie, Claw, Tank, Spitter, Soldier, Dog, Bear };
 
 /// What the last touch made of a monster: the target of a tap or of a swipe.
 enum class TargetType { None, Ranged, Melee };
@@ -27,7 +25,7 @@ struct SpawnOrder {
 
 struct MonsterStats {
     int id = 0;
-    std::optional<Brain> brain; ///< Nothing when the catalogue names one that does not exist.
+    Brain brain = Brain::Zombie;
     double healthMax = 0;
     double health = 0;
     double speed = 0;

@@ -2,6 +2,7 @@
 
 #include "rules/changes/discoveries.h"
 #include "rules/ending/quest_chains.h"
+#include "rules/flag_names.h"
 #include "rules/presets/preset_flags.h"
 #include "rules/session/skills.h"
 
@@ -9,19 +10,30 @@ namespace duskhold {
 
 namespace {
 
-/// Flags that a rule reads on its own, outside the tables below.
-constexpr NamedFlag looseFlags[]{
-    {"foundBed", "the score"},
-    {"foundBicycle", "the city map's vehicles"},
-    {"foundMotorcycle", "the city map's vehicles"},
-    {"foundC4", "the weapon bar"},
-    {"foundTNT", "the weapon bar"},
+struct LooseFlag {
+    std::string_view flag;
+    std::string_view namedBy;
+};
+
+/// Flags that a rule reads on its own, outside the tables below. Those that the code sets itself are not among them.
+constexpr LooseFlag looseFlags[]{
+    {flag::canViewRest, "the home's doors"},
+    {flag::canViewTraining, "the home's doors"},
+    {flag::canViewGear, "the home's doors"},
+    {flag::canViewStatus, "the home's doors"},
+    {flag::foundBed, "the score"},
+    {flag::foundBicycle, "the city map's vehicles"},
+    {flag::foundMotorcycle, "the city map's vehicles"},
+    {flag::foundC4, "the weapon bar"},
+    {flag::foundTNT, "the weapon bar"},
 };
 
 } // namespace
 
 std::vector<NamedFlag> flagsNamedByCode() {
-    std::vector<NamedFlag> named(std::begin(looseFlags), std::end(looseFlags));
+    std::vector<NamedFlag> named;
+    for (const auto& [flag, namedBy] : looseFlags)
+        named.push_back({std::string(flag), namedBy});
     using enum DiscoveryKind;
     for (const DiscoveryKind kind : {Location, Gear, Weapon, Training, HomeImprovement})
         for (const Discovery& discovery : discoveriesOf(kind))

@@ -22,11 +22,12 @@ namespace {
 
 constexpr auto popupButtonText = "Survive";
 
-MusicChannel channelFor(std::string_view templateMusic) {
-    if (templateMusic == "boss" || templateMusic == "Boss")
-        return MusicChannel::Boss;
-    if (templateMusic == "finalboss" || templateMusic == "FinalBoss")
-        return MusicChannel::FinalBoss;
+MusicChannel channelFor(FightMusic music) {
+    switch (music) {
+    case FightMusic::Boss: return MusicChannel::Boss;
+    case FightMusic::FinalBoss: return MusicChannel::FinalBoss;
+    case FightMusic::Normal: break;
+    }
     return MusicChannel::Fight;
 }
 
@@ -151,12 +152,10 @@ void SceneCombat::showMonsterAttack(const MonsterAttack& attack) {
     if (hit)
         refreshStatusBar();
 
-    const std::optional<Brain> brain = monster->stats.brain;
-    if (!brain)
-        return;
-    playMonsterAttack(game.sounds, *brain, hit);
+    const Brain brain = monster->stats.brain;
+    playMonsterAttack(game.sounds, brain, hit);
     if (hit) {
-        blood_->splashBlood(*brain);
+        blood_->splashBlood(brain);
         game.shaker.shake(hitShake.intensity, hitShake.steps);
     } else {
         masterGroup_->showEvadedIcon(*monster);

@@ -100,9 +100,6 @@ void SceneExploreMap::buttonExplore() {
         return refuse(txtNotEnoughStateTitle, txtNotEnoughStateMessage, txtNotEnoughStateButton, view->guard(goHome));
     case Gate::NeedsBicycle: return refuse(txtNeedVehicleTitle, txtNeedVehicle, "Okay");
     case Gate::NeedsMotorcycle: return refuse(txtNeedVehicleTitle, txtNeedVehicle2, "Okay");
-    case Gate::UnknownVehicle:
-        return game.debugger.printAndPop("exploration:buttonExplore: Unknown requiredVehicle found: " +
-                                         selected_->RequiredVehicle);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "gui/gui.h"
 #include "gui/widgets/image_widget.h"
+#include "rules/flag_names.h"
 #include "rules/rules.h"
 #include "screens/help_pictures.h"
 #include "screens/home/achievements_icon.h"
@@ -16,20 +17,20 @@ namespace duskhold {
 
 struct HomeAction {
     const char* buttonName;
-    SceneName release;     ///< The scene it opens.
-    const char* condition; ///< The flag that unlocks it.
-    Point place;           ///< Of its top left corner, on a room of `roomSize`.
-    const char* image;     ///< Without its ending; the pressed picture adds "_clicked".
+    SceneName release;          ///< The scene it opens.
+    std::string_view condition; ///< The flag that unlocks it.
+    Point place;                ///< Of its top left corner, on a room of `roomSize`.
+    const char* image;          ///< Without its ending; the pressed picture adds "_clicked".
 };
 
 namespace {
 
 constexpr std::array homeActions{
-    HomeAction{"ButtonRest", SceneName::Rest, "canViewRest", {550, 538}, "image_button_rest"},
-    HomeAction{"ButtonExplore", SceneName::ExploreMap, "canViewExplore", {2050, 513}, "image_button_explore"},
-    HomeAction{"ButtonTrain", SceneName::Train, "canViewTraining", {347, 1311}, "image_button_train"},
-    HomeAction{"ButtonSupplies", SceneName::Supplies, "canViewGear", {1550, 1250}, "image_button_supplies"},
-    HomeAction{"ButtonStatus", SceneName::Status, "canViewStatus", {2600, 1300}, "image_button_status"},
+    HomeAction{"ButtonRest", SceneName::Rest, flag::canViewRest, {550, 538}, "image_button_rest"},
+    HomeAction{"ButtonExplore", SceneName::ExploreMap, flag::canViewExplore, {2050, 513}, "image_button_explore"},
+    HomeAction{"ButtonTrain", SceneName::Train, flag::canViewTraining, {347, 1311}, "image_button_train"},
+    HomeAction{"ButtonSupplies", SceneName::Supplies, flag::canViewGear, {1550, 1250}, "image_button_supplies"},
+    HomeAction{"ButtonStatus", SceneName::Status, flag::canViewStatus, {2600, 1300}, "image_button_status"},
 };
 
 /// The room's picture is laid out in these units, whatever its pixels.

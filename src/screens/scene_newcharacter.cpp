@@ -9,6 +9,7 @@
 #include "gui/widgets/button.h"
 #include "gui/widgets/image_widget.h"
 #include "gui/widgets/text_input.h"
+#include "rules/flag_names.h"
 #include "rules/rules.h"
 #include "shell/audio/music_manager.h"
 #include "shell/transitions.h"
@@ -173,8 +174,8 @@ void SceneNewCharacter::createCharacterSession(int difficulty) {
     session.slot = game.slot;
     session.survivor.name = playerName_;
     session.survivor.avatar = *playerAvatar_;
-    for (const char* flag : {"foundApartmentRoom", "canViewExplore", "canViewSave"})
-        session.events.set(flag, true);
+    for (const std::string_view found : {flag::foundApartmentRoom, flag::canViewExplore, flag::canViewSave})
+        session.events.set(found, true);
     session.scoreMod = difficulties.at(difficulty - 1).scoreMod;
     session.daysLeft = difficulties.at(difficulty - 1).daysLeft;
     game.saveSession();

@@ -1,7 +1,6 @@
 #include "screens/scene_supplies.h"
 
 #include "rules/rules.h"
-#include "shell/debugger.h"
 
 namespace duskhold {
 namespace {
@@ -15,22 +14,16 @@ constexpr auto txtNotFound = "You have not found this item yet.\n\nFind more ite
 constexpr double pictureSize = 255;
 
 struct Shelf {
-    std::string_view type;
+    ItemType type;
     const char* header;
     std::map<int, const Item*> byOrder;
 };
 
-/// Reading stops at an item of no known type.
-std::array<Shelf, 3> buildContentArray(const std::vector<Item>& items, Debugger& debugger) {
-    std::array<Shelf, 3> shelves{{{"Weapon", "Weapons"}, {"Gear", "Gear"}, {"Vehicle", "Vehicles"}}};
-    for (const Item& item : items) {
-        const auto shelf = std::ranges::find(shelves, item.Type, &Shelf::type);
-        if (shelf == shelves.end()) {
-            debugger.printAndPop("buildContentArray: !!ERROR!!: Unrecognized item type -> " + item.Type);
-            break;
-        }
-        shelf->byOrder[item.ItemOrder] = &item;
-    }
+std::array<Shelf, 3> buildContentArray(const std::vector<Item>& items) {
+    std::array<Shelf, 3> shelves{
+        {{ItemType::Weapon, "Weapons"}, {ItemType::Gear, "Gear"}, {ItemType::Vehicle, "Vehicles"}}};
+    for (const Item& item : items)
+        std::ranges::find(shelves, item.Type, &Shelf::type)->byOrder[item.ItemOrder] = &item;
     return shelves;
 }
 
@@ -38,7 +31,7 @@ std::array<Shelf, 3> buildContentArray(const std::vector<Item>& items, Debugger&
 
 SceneSupplies::SceneSupplies(Game& theGame, Handle<Group> theView)
     : ReviewScreen(theGame, std::move(theView), "Supplies") {
-    for (const Shelf& shelf : buildContentArray(game.rules.data.items, game.debugger)) {
+    for (const Shelf& shelf : buildContentArray(game.rules.data.items)) {
         addHeader(shelf.header);
         for (const auto& [order, item] : shelf.byOrder) {
             const bool found = game.session().events.isSet(item->Found);

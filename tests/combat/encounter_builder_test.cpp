@@ -18,15 +18,16 @@ protected:
         Monster backwards = row(5, "E", 1, 5);
         backwards.SpeedLow = -2;
         data.monsters = {row(1, "A", 1, 5), row(2, "B", 1, 10), row(3, "C", 2, 15), row(4, "D", 3, 5), backwards};
-        data.combatTemplates = {{7, "Ambush", "", "boss2", "Boss", {{2, 0, 0}, {1, 50, 100}, {3}}},
+        data.combatTemplates = {{7, "Ambush", "", "boss2", FightMusic::Boss, {{2, 0, 0}, {1, 50, 100}, {3}}},
                                 {8},
-                                {10, "", "", "", "", {{1}, {99}}},
-                                {11, "", "", "", "", {{1, 1e9}}},
-                                {12, "", "", "", "", {{5}}}};
+                                {10, "", "", "", {}, {{1}, {99}}},
+                                {11, "", "", "", {}, {{1, 1e9}}},
+                                {12, "", "", "", {}, {{5}}},
+                                {13, "", "", "", {}, {{99}}}};
     }
 
     static Monster row(int id, std::string name, int level, double rating) {
-        return {id, std::move(name), "Zombie", 3, 4, 2, 2, 1, 1, 10, "", level, rating};
+        return {id, std::move(name), Brain::Zombie, 3, 4, 2, 2, 1, 1, 10, "", level, rating};
     }
 
     static std::string names(const FightPlan& plan) {
@@ -86,6 +87,11 @@ TEST_F(EncounterBuilderTest, ATemplatePlacesItsMonstersAlikeOnAnyScreen) {
     }
 }
 
+TEST_F(EncounterBuilderTest, AMonsterThatTheCatalogueLacksIsLeftOutOfItsFight) {
+    EXPECT_EQ(names(builder.plan({true, CombatStartType::Template, 10})), "A");
+    EXPECT_THAT(outlets.errors, ElementsAre());
+}
+
 TEST_F(EncounterBuilderTest, TheBackdropIsTheTemplatesOrOneOfEight) {
     EXPECT_EQ(builder.chooseBackground(builder.startTemplateCombat(7)), "image_background_combat_boss2.jpg");
     EXPECT_EQ(builder.chooseBackground({.templateBackground = "Boss"}), "Boss");
@@ -102,7 +108,7 @@ TEST_F(EncounterBuilderTest, AStartThatIsRefusedSaysWhyAndBringsNoMonsters) {
         {{true, std::nullopt, 1}, "Unknown combatStartType"},
         {{true, CombatStartType::Template, 9}, "No match found in template list for template#9!"},
         {{true, CombatStartType::Template, 8}, "Matched template #8 has no monsters!"},
-        {{true, CombatStartType::Template, 10}, "#10 cannot be fought: MonsterID 99 is not a monster of"},
+        {{true, CombatStartType::Template, 13}, "Matched template #13 has no monsters!"},
         {{true, CombatStartType::Template, 11},
          "#11 cannot be fought: StartDistance must be from 0 to 100: 1000000000"},
         {{true, CombatStartType::Template, 12}, "#12 cannot be fought: SpeedLow must be 1 or more: -2"},
@@ -111,7 +117,7 @@ TEST_F(EncounterBuilderTest, AStartThatIsRefusedSaysWhyAndBringsNoMonsters) {
         outlets.errors.clear();
         const FightPlan plan = builder.plan(handOff);
         EXPECT_EQ(names(plan), "");
-        EXPECT_EQ(plan.currentTemplate != nullptr, handOff.combatStartValue == 8);
+        EXPECT_EQ(plan.currentTemplate != nullptr, handOff.combatStartValue == 8 || handOff.combatStartValue == 13);
         EXPECT_THAT(outlets.errors, ElementsAre(HasSubstr(error)));
     }
 }

@@ -11,27 +11,27 @@ class EngineStepTest : public FightTest {
 protected:
     StepReport step() { return tickEngine(fight, now += 6 * frameTime); }
 
-    static Monster withBrain(std::string brain) {
+    static Monster withBrain(Brain brain) {
         Monster row = zombie();
-        row.Brain = std::move(brain);
+        row.Brain = brain;
         return row;
     }
 };
 
 TEST_F(EngineStepTest, EachBrainAttacksFromJustInsideItsRange) {
-    for (const auto& [brain, range] : {std::pair{"Soldier", 40}, {"Spitter", 30}, {"Dog", 5}}) {
+    for (const auto& [brain, range] : {std::pair{Brain::Soldier, 40}, {Brain::Spitter, 30}, {Brain::Dog, 5}}) {
         fight.monsterGroups.clear();
         spawn(range, withBrain(brain));
-        EXPECT_TRUE(step().attacks.empty()) << brain;
+        EXPECT_TRUE(step().attacks.empty()) << range;
         fight.monsterGroups.clear();
         const CombatMonster& inside = spawn(range - 1, withBrain(brain));
-        EXPECT_THAT(step().attacks, ElementsAre(testing::Field(&MonsterAttack::monster, &inside))) << brain;
+        EXPECT_THAT(step().attacks, ElementsAre(testing::Field(&MonsterAttack::monster, &inside))) << range;
     }
 }
 
 TEST_F(EngineStepTest, AMonsterWalksFullPaceUntilInRangeAndThenByTheSurvivorsSupplies) {
     session.survivor.physicalHealth = 1000;
-    const CombatMonster& soldier = spawn(60, withBrain("Soldier"));
+    const CombatMonster& soldier = spawn(60, withBrain(Brain::Soldier));
     const auto coveredIn = [&](int steps) {
         const double before = soldier.scale;
         while (steps-- > 0)
@@ -87,14 +87,6 @@ TEST_F(EngineStepTest, LessThanOneHealthIsDeathAndStopsEverything) {
     EXPECT_TRUE(fight.playerDead);
     now += 10s;
     EXPECT_TRUE(step().attacks.empty());
-}
-
-TEST_F(EngineStepTest, AnUnknownBrainIsReportedOnceAFight) {
-    spawn(0, withBrain("Squid"));
-    spawn(0, withBrain("Squid"));
-    step();
-    step();
-    EXPECT_THAT(outlets.errors, ElementsAre("mobAttack: !!!ERROR!!!: Unknown brain type: Squid"));
 }
 
 } // namespace

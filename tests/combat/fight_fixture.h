@@ -14,7 +14,7 @@ namespace duskhold {
 class FightTest : public testing::Test {
 protected:
     /// A zombie of speed 4 that bites for 5, nearly always, and is hard to kill.
-    static Monster zombie() { return {1, "Walker", "Zombie", 5000, 5000, 4, 4, 5, 5, 100}; }
+    static Monster zombie() { return {1, "Walker", Brain::Zombie, 5000, 5000, 4, 4, 5, 5, 100}; }
 
     CombatMonster& spawn(double distance, Monster row = zombie(), double x = 640) {
         createMonsters(fight, std::array{SpawnOrder{&rows.emplace_back(std::move(row)), distance, x}});

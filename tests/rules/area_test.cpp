@@ -109,20 +109,20 @@ TEST(Places, HealthIsTestedFirstAndThenTheOneVehicleThatAPlaceAsksFor) {
     const struct {
         double health;
         const char* owned;
-        const char* required;
+        Vehicle required;
         Gate gate;
     } cases[]{
-        {1.9, "foundBicycle", "Bicycle", Gate::PoorHealth},
-        {2, "foundBicycle", "Bicycle", Gate::Open},
-        {50, "foundMotorcycle", "Bicycle", Gate::NeedsBicycle},
-        {50, "foundBicycle", "Motorcycle", Gate::NeedsMotorcycle},
-        {50, "foundMotorcycle", "Motorcycle", Gate::Open},
-        {50, "foundBicycle", "Tram", Gate::UnknownVehicle},
+        {1.9, "foundBicycle", Vehicle::Bicycle, Gate::PoorHealth},
+        {2, "foundBicycle", Vehicle::Bicycle, Gate::Open},
+        {50, "foundMotorcycle", Vehicle::Bicycle, Gate::NeedsBicycle},
+        {50, "foundBicycle", Vehicle::Motorcycle, Gate::NeedsMotorcycle},
+        {50, "foundMotorcycle", Vehicle::Motorcycle, Gate::Open},
+        {50, "foundBicycle", Vehicle::None, Gate::Open},
     };
     for (const auto& [health, owned, required, gate] : cases) {
         SessionRecord session{.survivor = {.physicalHealth = health}};
         session.events.set(owned, "true");
-        EXPECT_EQ(gateTo(session, {.RequiredVehicle = required}), gate) << owned << ' ' << required;
+        EXPECT_EQ(gateTo(session, {.RequiredVehicle = required}), gate) << health << ' ' << owned;
     }
 }
 

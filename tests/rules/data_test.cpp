@@ -16,13 +16,13 @@ namespace {
 
 using Files = std::map<std::string, std::string, std::less<>>;
 
-std::string monsterRow(int id, std::string_view speed) {
-    return fmt::format("<Monster><MonsterID>{0}</MonsterID><MonsterName>Z</MonsterName><Brain>Zombie</Brain>"
+std::string monsterRow(int id, std::string_view speed, std::string_view brain = "Zombie") {
+    return fmt::format("<Monster><MonsterID>{0}</MonsterID><MonsterName>Z</MonsterName><Brain>{2}</Brain>"
                        "<HealthLow>1</HealthLow><HealthHigh>1</HealthHigh><SpeedLow>{1}</SpeedLow>"
                        "<SpeedHigh>{1}</SpeedHigh><DamageLow>1</DamageLow><DamageHigh>1</DamageHigh><Skill>1</Skill>"
                        "<ImagePath>z.png</ImagePath><DifficultyLevel>1</DifficultyLevel>"
                        "<DifficultyRating>8</DifficultyRating></Monster>",
-                       id, speed);
+                       id, speed, brain);
 }
 
 /// Serves the given rows inside a root element, and no rows for any other file.
@@ -69,9 +69,6 @@ TEST(GameData, FightRowsThatCouldNeverEndAreNamedAndLeftOut) {
         std::vector<std::string> problems;
     } cases[]{
         {monsterRow(1, "3"), templateOf(entry(1, "0") + entry(1, "100")), {}},
-        {monsterRow(1, "3"),
-         templateOf(entry(1) + entry(9)),
-         {"data/CombatTemplate.xml, row 1: MonsterID 9 is not a monster of data/Monster.xml"}},
         {monsterRow(1, "3"), templateOf(""), {"data/CombatTemplate.xml, row 1: CombatTemplateHasMonster is missing"}},
         {monsterRow(1, "3"),
          templateOf(entry(1, "1e9")),
@@ -83,12 +80,16 @@ TEST(GameData, FightRowsThatCouldNeverEndAreNamedAndLeftOut) {
          templateOf(entry(1)),
          {"data/Monster.xml, row 1: SpeedLow must be 1 or more: -4",
           "data/Monster.xml, row 1: SpeedHigh must be 1 or more: -4",
-          "data/CombatTemplate.xml, row 1: MonsterID 1 is not a monster of data/Monster.xml"}},
+          "data/CombatTemplate.xml, row 1: MonsterID 1 is not a monster of data/Monster.xml, and is left out of the "
+          "fight",
+          "data/CombatTemplate.xml, row 1: none of its monsters is in data/Monster.xml"}},
         {monsterRow(1, "0"),
          templateOf(entry(1)),
          {"data/Monster.xml, row 1: SpeedLow must be 1 or more: 0",
           "data/Monster.xml, row 1: SpeedHigh must be 1 or more: 0", "data/Monster.xml: there is no monster to fight",
-          "data/CombatTemplate.xml, row 1: MonsterID 1 is not a monster of data/Monster.xml"}},
+          "data/CombatTemplate.xml, row 1: MonsterID 1 is not a monster of data/Monster.xml, and is left out of the "
+          "fight",
+          "data/CombatTemplate.xml, row 1: none of its monsters is in data/Monster.xml"}},
         {"", "", {"data/Monster.xml: there is no monster to fight"}},
     };
     for (const auto& [monsters, templates, problems] : cases) {
@@ -97,6 +98,68 @@ TEST(GameData, FightRowsThatCouldNeverEndAreNamedAndLeftOut) {
         EXPECT_EQ(data.problems, problems) << templates;
         EXPECT_EQ(data.combatTemplates.size(), templates.empty() || !problems.empty() ? 0u : 1u) << templates;
     }
+}
+
+// A critical scripted fight must not be lost to one slip in one of its monsters.
+TEST(GameData, AMonsterThatTheCatalogueLacksIsNamedAndLeftOutOfItsFight) {
+    const GameData data =
+        loadGameData(readerOf({{"data/Monster.xml", monsterRow(1, "3")}, {"data/CombatTemplate.xml", R"(
+        <CombatTemplate>
+            <TrackingID>3</TrackingID><CombatTitle>Run</CombatTitle><CombatMessage>Run.</CombatMessage>
+            <CombatTemplateHasMonster><MonsterID>9</MonsterID></CombatTemplateHasMonster>
+            <CombatTemplateHasMonster><MonsterID>1</MonsterID><StartX>40</StartX></CombatTemplateHasMonster>
+        </CombatTemplate>)"}}));
+
+    EXPECT_THAT(data.problems, ElementsAre("data/CombatTemplate.xml, row 1: MonsterID 9 is not a monster of "
+                                           "data/Monster.xml, and is left out of the fight"));
+    ASSERT_EQ(data.combatTemplates.size(), 1u);
+    ASSERT_EQ(data.combatTemplates[0].CombatTemplateHasMonster.size(), 1u);
+    EXPECT_EQ(data.combatTemplates[0].CombatTemplateHasMonster[0].StartX, 40);
+}
+
+TEST(GameData, AWordThatStandsForOneOfAFewIsReadOnce) {
+    const auto location = [](const char* vehicle) {
+        return fmt::format("<Location><LocationID>1</LocationID><ExploredName>A</ExploredName><UnexploredName>B"
+                           "</UnexploredName><ExploredDescription>C</ExploredDescription><UnexploredDescription>D"
+                           "</UnexploredDescription><Explored>a</Explored><Found>foundA</Found><Danger>Low</Danger>"
+                           "<RequiredVehicle>{}</RequiredVehicle><xCoord>1</xCoord><yCoord>1</yCoord></Location>",
+                           vehicle);
+    };
+    const auto item = [](const char* type) {
+        return fmt::format("<Item><ItemID>1</ItemID><ItemName>A</ItemName><ItemDescription>B</ItemDescription>"
+                           "<ItemPicturePath>a.png</ItemPicturePath><ItemOrder>1</ItemOrder><Type>{}</Type>"
+                           "<Found>foundA</Found></Item>",
+                           type);
+    };
+    const auto fight = [](const char* music) {
+        return fmt::format("<CombatTemplate><TrackingID>3</TrackingID><CombatTitle>Run</CombatTitle><CombatMessage>"
+                           "Run.</CombatMessage><CombatMusic>{}</CombatMusic><CombatTemplateHasMonster><MonsterID>1"
+                           "</MonsterID></CombatTemplateHasMonster></CombatTemplate>",
+                           music);
+    };
+    const GameData data = loadGameData(readerOf({
+        {"data/Location.xml", location("Motorcycle") + location("Tram")},
+        {"data/Item.xml", item("Vehicle") + item("Garment")},
+        {"data/Monster.xml", monsterRow(1, "3") + monsterRow(2, "3", "Squid")},
+        {"data/CombatTemplate.xml", fight("Boss") + fight("finalboss") + fight("Bossa")},
+    }));
+
+    EXPECT_THAT(data.problems,
+                ElementsAre("data/Location.xml, row 2: RequiredVehicle is not None, Bicycle or Motorcycle: Tram",
+                            "data/Item.xml, row 2: Type is not Weapon, Gear or Vehicle: Garment",
+                            "data/Monster.xml, row 2: Brain is not Zombie, Spitter, Soldier, Dog, Claw, Bear or Tank: "
+                            "Squid",
+                            "data/CombatTemplate.xml, row 3: CombatMusic is not boss, Boss, finalboss or FinalBoss, "
+                            "so the fight plays its usual music: Bossa"));
+    ASSERT_EQ(data.locations.size(), 1u);
+    EXPECT_EQ(data.locations[0].RequiredVehicle, Vehicle::Motorcycle);
+    ASSERT_EQ(data.items.size(), 1u);
+    EXPECT_EQ(data.items[0].Type, ItemType::Vehicle);
+    EXPECT_EQ(data.monsters.size(), 1u);
+    ASSERT_EQ(data.combatTemplates.size(), 3u);
+    EXPECT_EQ(data.combatTemplates[0].CombatMusic, FightMusic::Boss);
+    EXPECT_EQ(data.combatTemplates[1].CombatMusic, FightMusic::FinalBoss);
+    EXPECT_EQ(data.combatTemplates[2].CombatMusic, FightMusic::Normal);
 }
 
 // A misspelt word would otherwise be met, and reported, each time the area screen draws its icons.
@@ -131,6 +194,24 @@ TEST(GameData, AConditionWordThatTheGameDoesNotKnowIsAFaultOfItsRow) {
             << condition;
         EXPECT_EQ(data.eventOptions.size(), *problem ? 0u : 1u) << condition;
     }
+}
+
+// Nothing tests a training's conditions, so a slip in one is only worth a note.
+TEST(GameData, AMisspeltConditionOfATrainingKeepsTheTraining) {
+    const GameData data = loadGameData(readerOf({{"data/TrainingOpportunity.xml", R"(
+        <TrainingOpportunity>
+            <TrainingOpportunityID>1</TrainingOpportunityID><TrainingOpportunityName>Run</TrainingOpportunityName>
+            <TrainingOpportunityDescription>Far.</TrainingOpportunityDescription><TrainMessage>Done.</TrainMessage>
+            <Found>foundTrainingRun</Found>
+            <ConditionToSucceed><CTyp>HasMinimum</CTyp><CItm>luck</CItm><CVal>1</CVal></ConditionToSucceed>
+            <ChangeOnSuccess><COSItm>days</COSItm><COSMod>-1</COSMod></ChangeOnSuccess>
+        </TrainingOpportunity>)"}}));
+
+    EXPECT_THAT(data.problems, testing::Contains(testing::StartsWith("data/TrainingOpportunity.xml")).Times(1));
+    EXPECT_THAT(data.problems, testing::Contains("data/TrainingOpportunity.xml, row 1: ConditionToSucceed 1: CItm is "
+                                                 "nothing that HasMinimum can test: luck"));
+    ASSERT_EQ(data.trainingOpportunities.size(), 1u);
+    EXPECT_EQ(data.trainingOpportunities[0].ConditionToSucceed.at(0).CItm, "luck");
 }
 
 TEST(GameData, AnEventsKindIsANumberButItsLocationIsASpelling) {
@@ -231,7 +312,7 @@ TEST(SessionBuilder, ListsEachFlagOnceWhereItIsFirstNamedAndWritesWhatItCan) {
     // Files this small name hardly any of the flags that the code names, and the report says so after the rest.
     EXPECT_THAT(written["sessionVarsErrors.txt"],
                 testing::StartsWith("\nValidation error: Encounter ID#12 COMPLETED and VIEWED flag's are not similar! "
-                                    "Was: 12\\21\nValidation error: the score names the flag foundBed"));
+                                    "Was: 12\\21\nValidation error: the home's doors names the flag canViewRest"));
 }
 
 TEST(SessionBuilder, ListsTheDefaultsInTheOrderOfTheDataAndDrawsOnlyTheTestersNumbers) {

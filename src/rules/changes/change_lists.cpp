@@ -23,11 +23,11 @@ struct Shortage {
 
 std::optional<Shortage> shortageFor(const ChangeRecord& record, const SessionRecord& session) {
     const double amount = record.change.number().value_or(0);
-    if (record.word == ChangeWord::Days && session.daysLeft + amount < 0)
+    if (record.target == ChangeTarget(Quantity::Days) && session.daysLeft + amount < 0)
         return Shortage{txtNotEnoughDays, true};
-    if (record.word == ChangeWord::Supplies && session.supplies + scaledSupplies(amount) < 0)
+    if (record.target == ChangeTarget(Quantity::Supplies) && session.supplies + scaledSupplies(amount) < 0)
         return Shortage{txtNotEnoughSupplies, false};
-    if (record.word == ChangeWord::PhysicalHealth && session.survivor.physicalHealth + amount < 0)
+    if (record.target == ChangeTarget(Quantity::PhysicalHealth) && session.survivor.physicalHealth + amount < 0)
         return Shortage{txtNotEnoughPhysicalHealth, true};
     return std::nullopt;
 }

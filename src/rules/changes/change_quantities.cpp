@@ -1,7 +1,6 @@
 // The part of the changer that moves numbers: days, supplies, health, psyche, explosives, skills and their caps.
 
 #include "base/number.h"
-#include "rules/changes/change_words.h"
 #include "rules/changes/changer.h"
 #include "rules/changes/icon_pictures.h"
 #include "rules/outlets.h"
@@ -32,8 +31,9 @@ double bounded(double value, double cap) {
 
 } // namespace
 
-struct Changer::Resource {
-    std::string_view word;
+/// The fields and pictures of a quantity whose cap can move.
+struct Changer::Stock {
+    Quantity quantity;
     double& value;
     double& cap;
     std::string_view label;
@@ -49,73 +49,66 @@ double scaledSkillChange(double amount) {
     return amount > 0 ? std::ceil(amount * skillGainMultiplier) : amount;
 }
 
-bool Changer::changeQuantity(std::string_view word, double amount) {
-    if (word.starts_with("max") && amount == 0)
-        return refuse(fmt::format("makeChange: {}: !WARNING!: Requested cap modifier was 0; doing nothing.",
-                                  skillCappedBy(word) ? "maxSkill" : word));
-
+Changer::Stock Changer::stockOf(Resource resource) {
     SessionRecord& record = session();
     Survivor& survivor = record.survivor;
     Maxes& maxes = survivor.maxes;
-    const Resource supplies{.word = "supplies",
-                            .value = record.supplies,
-                            .cap = maxes.maxSuppliesLevel,
-                            .label = "Supplies",
-                            .picture = suppliesIconPath,
-                            .capPicture = suppliesMaxIconPath};
-    const Resource health{.word = "physicalHealth",
-                          .value = survivor.physicalHealth,
-                          .cap = maxes.maxPhysicalLevel,
-                          .label = "Physical Health",
-                          .picture = heartIconPath,
-                          .capPicture = heartMaxIconPath};
-    const Resource psyche{.word = "mentalHealth",
-                          .value = survivor.mentalHealth,
-                          .cap = maxes.maxMentalLevel,
-                          .label = "Mental Health",
-                          .picture = mentalIconPath,
-                          .capPicture = mentalMaxIconPath};
+    if (resource == Resource::Supplies)
+        return {Quantity::Supplies, record.supplies,  maxes.maxSuppliesLevel,
+                "Supplies",         suppliesIconPath, suppliesMaxIconPath};
+    if (resource == Resource::PhysicalHealth)
+        return {Quantity::PhysicalHealth, survivor.physicalHealth, maxes.maxPhysicalLevel,
+                "Physical Health",        heartIconPath,           heartMaxIconPath};
+    return {Quantity::MentalHealth, survivor.mentalHealth, maxes.maxMentalLevel,
+            "Mental Health",        mentalIconPath,        mentalMaxIconPath};
+}
 
-    if (const auto skill = skillNamed(word)) {
-        changeBounded(survivor.skills[*skill], maxes.maxSkill[*skill], scaledSkillChange(amount), infoOf(*skill).label,
-                      skillIconPath(*skill));
-        return true;
-    }
-    const auto known = changeWordNamed(word);
-    if (!known) {
-        changeSkillCap(skillCappedBy(word).value(), amount);
-        return true;
-    }
-    switch (*known) {
-    case ChangeWord::DaysLeft:
+void Changer::changeQuantity(Quantity quantity, double amount) {
+    SessionRecord& record = session();
+    const auto changeStock = [&](Resource resource) {
+        const Stock stock = stockOf(resource);
+        changeBounded(stock.value, stock.cap, amount, stock.label, stock.picture);
+    };
+    switch (quantity) {
+    case Quantity::DaysLeft:
         record.daysLeft += amount;
         addChangeIcon("Days Left", daysIconPath, amount);
         break;
-    case ChangeWord::Days:
+    case Quantity::Days:
         record.daysLeft = std::max(0.0, record.daysLeft + amount);
         record.daysPlayed -= amount;
         play_.daysSinceDayCheck -= amount;
         addChangeIcon("Days", daysIconPath, amount);
         break;
-    case ChangeWord::DaysFake: addChangeIcon("Days", daysIconPath, amount); break;
-    case ChangeWord::Supplies: changeSupplies(amount); break;
-    case ChangeWord::PhysicalHealth:
-        changeBounded(health.value, health.cap, amount, health.label, health.picture);
-        break;
-    case ChangeWord::MentalHealth: changeBounded(psyche.value, psyche.cap, amount, psyche.label, psyche.picture); break;
-    case ChangeWord::ExplosivesMinor:
+    case Quantity::DaysFake: addChangeIcon("Days", daysIconPath, amount); break;
+    case Quantity::Supplies: changeSupplies(amount); break;
+    case Quantity::PhysicalHealth: changeStock(Resource::PhysicalHealth); break;
+    case Quantity::MentalHealth: changeStock(Resource::MentalHealth); break;
+    case Quantity::ExplosivesMinor:
         changeBounded(record.explosivesMinor, maxExplosives, amount, "C4", c4IconPath);
         break;
-    case ChangeWord::ExplosivesMajor:
+    case Quantity::ExplosivesMajor:
         changeBounded(record.explosivesMajor, maxExplosives, amount, "TNT", tntIconPath);
         break;
-    case ChangeWord::Bombs: spendBombs(amount); break;
-    case ChangeWord::MaxSupplies: changeResourceCap(supplies, amount); break;
-    case ChangeWord::MaxPhysical: changeResourceCap(health, amount); break;
-    case ChangeWord::MaxMental: changeResourceCap(psyche, amount); break;
-    default: // not a quantity: makeChange never sends one here
-        break;
+    case Quantity::Bombs: spendBombs(amount); break;
     }
+}
+
+void Changer::changeSkill(Skill skill, double amount) {
+    Survivor& survivor = session().survivor;
+    changeBounded(survivor.skills[skill], survivor.maxes.maxSkill[skill], scaledSkillChange(amount),
+                  infoOf(skill).label, skillIconPath(skill));
+}
+
+bool Changer::changeCap(const Cap& cap, std::string_view item, double amount) {
+    const Skill* skill = std::get_if<Skill>(&cap.of);
+    if (amount == 0)
+        return refuse(fmt::format("makeChange: {}: !WARNING!: Requested cap modifier was 0; doing nothing.",
+                                  skill ? "maxSkill" : item));
+    if (skill)
+        changeSkillCap(*skill, amount);
+    else
+        changeResourceCap(std::get<Resource>(cap.of), amount);
     return true;
 }
 
@@ -149,9 +142,9 @@ void Changer::changeSupplies(double amount) {
 
 void Changer::spendBombs(double amount) {
     if (std::floor(session().explosivesMinor) + amount >= 0)
-        changeQuantity("explosivesMinor", amount);
+        changeQuantity(Quantity::ExplosivesMinor, amount);
     else if (std::floor(session().explosivesMajor) + amount >= 0)
-        changeQuantity("explosivesMajor", amount);
+        changeQuantity(Quantity::ExplosivesMajor, amount);
     else if (diagnostics_.isTesting())
         diagnostics_.printAndPop("makeChange:bombs: Didn't have enough of either type of explosive, should have been "
                                  "checked first.\nOnly testers see this message; please report the event's id.");
@@ -163,18 +156,20 @@ void Changer::changeSkillCap(Skill skill, double amount) {
     survivor.skills[skill] = std::min(survivor.skills[skill], survivor.maxes.maxSkill[skill]);
     addChangeIcon(fmt::format("{} Cap", infoOf(skill).label), skillMaxIconPath(skill), amount);
     if (maxChangesAlsoChangeCurrent)
-        changeQuantity(infoOf(skill).word, amount);
+        changeSkill(skill, amount);
 }
 
-void Changer::changeResourceCap(const Resource& resource, double amount) {
-    resource.cap += amount;
-    addChangeIcon(fmt::format("{} Cap", resource.label), resource.capPicture, amount);
+void Changer::changeResourceCap(Resource resource, double amount) {
+    const Stock stock = stockOf(resource);
+    stock.cap += amount;
+    addChangeIcon(fmt::format("{} Cap", stock.label), stock.capPicture, amount);
     if (maxChangesAlsoChangeCurrent) {
-        changeQuantity(resource.word, amount);
-    } else if (resource.value > resource.cap) {
-        const double removed = resource.cap - resource.value;
-        resource.value = resource.cap;
-        addChangeIcon(resource.label, resource.picture, resource.word == "supplies" ? std::ceil(removed) : removed);
+        changeQuantity(stock.quantity, amount);
+    } else if (stock.value > stock.cap) {
+        const double removed = stock.cap - stock.value;
+        stock.value = stock.cap;
+        // Supplies are shown in whole units, as every change of them is.
+        addChangeIcon(stock.label, stock.picture, resource == Resource::Supplies ? std::ceil(removed) : removed);
     }
 }
 

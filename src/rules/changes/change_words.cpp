@@ -1,7 +1,6 @@
 #include "rules/changes/change_words.h"
 
 #include <algorithm>
-#include <array>
 
 namespace duskhold {
 
@@ -9,55 +8,45 @@ namespace {
 
 struct Spelling {
     std::string_view text;
-    ChangeWord word;
+    ChangeTarget target;
 };
 
-constexpr std::array changeWords{
-    Spelling{"daysLeft", ChangeWord::DaysLeft},
-    Spelling{"days", ChangeWord::Days},
-    Spelling{"daysFake", ChangeWord::DaysFake},
-    Spelling{"supplies", ChangeWord::Supplies},
-    Spelling{"mentalHealth", ChangeWord::MentalHealth},
-    Spelling{"physicalHealth", ChangeWord::PhysicalHealth},
-    Spelling{"explosivesMinor", ChangeWord::ExplosivesMinor},
-    Spelling{"explosivesMajor", ChangeWord::ExplosivesMajor},
-    Spelling{"bomb", ChangeWord::Bombs},
-    Spelling{"bombs", ChangeWord::Bombs},
-    Spelling{"maxSupplies", ChangeWord::MaxSupplies},
-    Spelling{"maxPhysical", ChangeWord::MaxPhysical},
-    Spelling{"maxMental", ChangeWord::MaxMental},
-    Spelling{"ByTemplate", ChangeWord::ByTemplate},
-    Spelling{"ByDifficulty", ChangeWord::ByDifficulty},
-    Spelling{"PlaySound", ChangeWord::PlaySound},
-    Spelling{"EndGame", ChangeWord::EndGame},
-    Spelling{"sharpshooter", ChangeWord::Sharpshooter},
-    Spelling{"enlightened", ChangeWord::Enlightened},
-    Spelling{"brawler", ChangeWord::Brawler},
+constexpr Spelling changeWords[]{
+    {"daysLeft", Quantity::DaysLeft},
+    {"days", Quantity::Days},
+    {"daysFake", Quantity::DaysFake},
+    {"supplies", Quantity::Supplies},
+    {"mentalHealth", Quantity::MentalHealth},
+    {"physicalHealth", Quantity::PhysicalHealth},
+    {"explosivesMinor", Quantity::ExplosivesMinor},
+    {"explosivesMajor", Quantity::ExplosivesMajor},
+    {"bomb", Quantity::Bombs},
+    {"bombs", Quantity::Bombs},
+    {"maxSupplies", Cap{Resource::Supplies}},
+    {"maxPhysical", Cap{Resource::PhysicalHealth}},
+    {"maxMental", Cap{Resource::MentalHealth}},
+    {"ByTemplate", Action::ByTemplate},
+    {"ByDifficulty", Action::ByDifficulty},
+    {"PlaySound", Action::PlaySound},
+    {"EndGame", Action::EndGame},
+    {"sharpshooter", FlagChange{.reserved = true}},
+    {"enlightened", FlagChange{.reserved = true}},
+    {"brawler", FlagChange{.reserved = true}},
 };
 
 } // namespace
 
-std::optional<ChangeWord> changeWordNamed(std::string_view word) {
-    const auto found = std::ranges::find(changeWords, word, &Spelling::text);
-    return found == changeWords.end() ? std::nullopt : std::optional(found->word);
-}
-
-std::optional<Skill> skillCappedBy(std::string_view word) {
-    constexpr std::string_view prefix = "max";
-    if (word.starts_with(prefix))
+ChangeTarget changeTargetOf(std::string_view item) {
+    if (const auto found = std::ranges::find(changeWords, item, &Spelling::text); found != std::end(changeWords))
+        return found->target;
+    if (const auto skill = skillNamed(item))
+        return *skill;
+    constexpr std::string_view capPrefix = "max";
+    if (item.starts_with(capPrefix))
         for (const SkillInfo& info : skillTable)
-            if (word.substr(prefix.size()) == info.label)
-                return info.skill;
-    return std::nullopt;
-}
-
-bool isQuantityWord(std::string_view item) {
-    const auto word = changeWordNamed(item);
-    return (word && *word <= ChangeWord::MaxMental) || skillNamed(item) || skillCappedBy(item);
-}
-
-bool isChangeWord(std::string_view item) {
-    return changeWordNamed(item) || skillNamed(item) || skillCappedBy(item);
+            if (item.substr(capPrefix.size()) == info.label)
+                return Cap{info.skill};
+    return FlagChange{};
 }
 
 } // namespace duskhold

@@ -1,49 +1,60 @@
 #pragma once
 
-// The words of a change that the game knows, with their stored spelling. A change item that is none of them, nor a
-// skill or a skill's cap, is the name of a flag.
+// What the item of a change is. The item is parsed once, when the change is read or made, and the changer acts on what
+// it found: a quantity, a skill, a cap, an action, or else a flag of that name.
 
 #include "rules/session/skills.h"
 
-#include <optional>
 #include <string_view>
+#include <variant>
 
 namespace duskhold {
 
-enum class ChangeWord {
-    // Quantities: the amount is added to a number of the session.
+/// A number of the session that the amount is added to.
+enum class Quantity {
     DaysLeft,
     Days,
-    DaysFake,
+    DaysFake, ///< Only shows the amount.
     Supplies,
     MentalHealth,
     PhysicalHealth,
     ExplosivesMinor,
     ExplosivesMajor,
-    Bombs,
-    MaxSupplies,
-    MaxPhysical,
-    MaxMental,
-    // Actions.
-    ByTemplate,
-    ByDifficulty,
-    PlaySound,
-    EndGame,
-    // Reserved: a change stores them as flags, but a new session does not hold them.
-    Sharpshooter,
-    Enlightened,
-    Brawler,
+    Bombs, ///< C4 if there is enough, else TNT.
 };
 
-std::optional<ChangeWord> changeWordNamed(std::string_view word);
+/// Supplies, health and psyche: the quantities whose cap a change can move.
+enum class Resource { Supplies, PhysicalHealth, MentalHealth };
 
-/// The skill whose cap a word such as "maxMelee" changes.
-std::optional<Skill> skillCappedBy(std::string_view word);
+/// "maxMelee" or "maxSupplies": the amount moves the cap, and what stands above it is pulled down.
+struct Cap {
+    std::variant<Skill, Resource> of;
+    friend bool operator==(const Cap&, const Cap&) = default;
+};
 
-/// Whether a change item adds its amount to a number of the session.
-bool isQuantityWord(std::string_view item);
+/// A change that leaves the numbers alone and does something.
+enum class Action { ByTemplate, ByDifficulty, PlaySound, EndGame };
 
-/// Whether a change item adds no flag to a new session.
-bool isChangeWord(std::string_view item);
+/// Any other item is a flag, and the amount its value.
+struct FlagChange {
+    /// "sharpshooter", "enlightened" and "brawler" are stored like any flag, but a new session does not hold them.
+    bool reserved = false;
+    friend bool operator==(const FlagChange&, const FlagChange&) = default;
+};
+
+using ChangeTarget = std::variant<FlagChange, Quantity, Skill, Cap, Action>;
+
+ChangeTarget changeTargetOf(std::string_view item);
+
+/// Whether the amount must be a number.
+inline bool isNumeric(const ChangeTarget& target) {
+    return !std::holds_alternative<FlagChange>(target) && !std::holds_alternative<Action>(target);
+}
+
+/// Whether a new session holds the flag that the change sets.
+inline bool isSessionFlag(const ChangeTarget& target) {
+    const auto* flag = std::get_if<FlagChange>(&target);
+    return flag && !flag->reserved;
+}
 
 } // namespace duskhold

@@ -1,7 +1,6 @@
 #include "rules/changes/changer.h"
 
 #include "base/number.h"
-#include "rules/changes/change_words.h"
 #include "rules/changes/discoveries.h"
 #include "rules/ending/quest_chains.h"
 #include "rules/fight_request.h"
@@ -34,30 +33,38 @@ Changer::Changer(SessionManager& sessions, CombatHandOff& handOff, PlayState& pl
       scenes_(scenes) {}
 
 bool Changer::makeChange(const ChangeRecord& record) {
-    const auto& [item, change, word] = record;
+    const auto& [item, change, target] = record;
     if (item.empty())
         return refuse("makeChange: !!!ERROR!!! -> ITEM WAS NULL.");
     if (change.isMissing())
         return refuse("makeChange: !!!ERROR!!! -> MODIFIER WAS NULL.");
 
-    if (isQuantityWord(item)) {
+    if (isNumeric(target)) {
         const auto amount = change.number();
         if (!amount)
             return refuse(
                 fmt::format("makeChange: !!!ERROR!!! -> Modifier of {} was not a number: {}", item, change.text()));
-        return changeQuantity(item, *amount);
+        if (const auto* quantity = std::get_if<Quantity>(&target))
+            changeQuantity(*quantity, *amount);
+        else if (const auto* skill = std::get_if<Skill>(&target))
+            changeSkill(*skill, *amount);
+        else
+            return changeCap(std::get<Cap>(target), item, *amount);
+        return true;
     }
-
-    const FightRequest fight{handOff_, diagnostics_, scenes_, data_, play_.exploreAreaID, fightWording};
-    switch (word.value_or(ChangeWord::Sharpshooter)) {
-    case ChangeWord::ByTemplate: return fight.byTemplate(change.text());
-    case ChangeWord::ByDifficulty: return fight.byDifficulty(change.text());
-    case ChangeWord::EndGame: return startEnding(change);
-    case ChangeWord::PlaySound: playNamedSound(sounds_, diagnostics_, change.text(), "makeChange"); return true;
-    default: // a reserved word or a flag's name
+    if (std::holds_alternative<FlagChange>(target)) {
         setFlag(record);
         return true;
     }
+
+    const FightRequest fight{handOff_, diagnostics_, scenes_, data_, play_.exploreAreaID, fightWording};
+    switch (std::get<Action>(target)) {
+    case Action::ByTemplate: return fight.byTemplate(change.text());
+    case Action::ByDifficulty: return fight.byDifficulty(change.text());
+    case Action::EndGame: return startEnding(change);
+    case Action::PlaySound: playNamedSound(sounds_, diagnostics_, change.text(), "makeChange"); return true;
+    }
+    return true;
 }
 
 void Changer::clearBuffer() {

@@ -50,17 +50,20 @@ public:
 
 private:
     /// Supplies, health or psyche: a quantity whose cap the game can move.
-    struct Resource;
+    struct Stock;
 
     SessionRecord& session();
+    Stock stockOf(Resource resource);
     void addChangeIcon(std::string_view label, std::string_view picture, double amount);
 
-    bool changeQuantity(std::string_view word, double amount);
+    void changeQuantity(Quantity quantity, double amount);
+    void changeSkill(Skill skill, double amount);
+    bool changeCap(const Cap& cap, std::string_view item, double amount);
     void changeBounded(double& value, double cap, double amount, std::string_view label, std::string_view picture);
     void changeSupplies(double amount);
     void spendBombs(double amount);
     void changeSkillCap(Skill skill, double amount);
-    void changeResourceCap(const Resource& resource, double amount);
+    void changeResourceCap(Resource resource, double amount);
     bool startEnding(const Value& number);
     void setFlag(const ChangeRecord& record);
     bool refuse(std::string_view message);

@@ -1,18 +1,12 @@
 #include "rules/data/condition_words.h"
 
-#include <fmt/core.h>
+#include "rules/data/spelling.h"
 
-#include <algorithm>
+#include <fmt/core.h>
 
 namespace duskhold {
 
 namespace {
-
-template <class Word>
-struct Spelling {
-    std::string_view text;
-    Word word;
-};
 
 constexpr Spelling<ConditionKind> conditionKinds[]{
     {"HasMinimum", ConditionKind::HasMinimum}, {"PassesCombat", ConditionKind::PassesCombat},
@@ -35,24 +29,18 @@ constexpr Spelling<Minimum> minimums[]{
 constexpr Spelling<FightKind> fightKinds[]{{"ByTemplate", FightKind::ByTemplate},
                                            {"ByDifficulty", FightKind::ByDifficulty}};
 
-template <class Word, std::size_t n>
-std::optional<Word> named(const Spelling<Word> (&table)[n], std::string_view text) {
-    const auto found = std::ranges::find(table, text, &Spelling<Word>::text);
-    return found == std::end(table) ? std::nullopt : std::optional(found->word);
-}
-
 } // namespace
 
 std::optional<ConditionKind> conditionKindNamed(std::string_view word) {
-    return named(conditionKinds, word);
+    return wordSpelt(conditionKinds, word);
 }
 
 std::optional<Minimum> minimumNamed(std::string_view word) {
-    return named(minimums, word);
+    return wordSpelt(minimums, word);
 }
 
 std::optional<FightKind> fightKindNamed(std::string_view word) {
-    return named(fightKinds, word);
+    return wordSpelt(fightKinds, word);
 }
 
 std::optional<MinimumItem> minimumItemNamed(std::string_view word) {

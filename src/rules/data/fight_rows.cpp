@@ -26,18 +26,21 @@ std::vector<std::string> monsterFaults(const Monster& monster) {
     return faults;
 }
 
-std::vector<std::string> templateFaults(const CombatTemplate& fight, std::span<const Monster> monsters) {
+std::vector<std::string> templateFaults(const CombatTemplate& fight) {
     if (fight.CombatTemplateHasMonster.empty())
         return {"CombatTemplateHasMonster is missing"};
     std::vector<std::string> faults;
     for (const TemplateMonster& entry : fight.CombatTemplateHasMonster) {
-        if (std::ranges::find(monsters, entry.MonsterID, &Monster::MonsterID) == monsters.end())
-            faults.push_back(fmt::format("MonsterID {} is not a monster of data/Monster.xml", entry.MonsterID));
         if (const auto distance = entry.StartDistance; distance && !(*distance >= nearest && *distance <= farthest))
             faults.push_back(
                 fmt::format("StartDistance must be from {} to {}: {}", nearest, farthest, numberText(*distance)));
     }
     return faults;
+}
+
+const Monster* findMonster(std::span<const Monster> monsters, int monsterID) {
+    const auto found = std::ranges::find(monsters, monsterID, &Monster::MonsterID);
+    return found == monsters.end() ? nullptr : &*found;
 }
 
 bool canGenerateFight(std::span<const Monster> monsters, double levelCap, double budget) {

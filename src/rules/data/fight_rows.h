@@ -18,8 +18,12 @@ inline constexpr double minimumLevelCap = 1;
 /// Why this monster could never reach the survivor or would attack without pause; empty when it is fit.
 std::vector<std::string> monsterFaults(const Monster& monster);
 
-/// Why this scripted fight would have no monster, or one that never arrives; empty when it is fit.
-std::vector<std::string> templateFaults(const CombatTemplate& fight, std::span<const Monster> monsters);
+/// Why this scripted fight would have no monster, or one that never arrives; empty when it is fit. A monster that the
+/// catalogue lacks is no fault: the fight goes on without it.
+std::vector<std::string> templateFaults(const CombatTemplate& fight);
+
+/// Null when the catalogue has no monster of that id.
+const Monster* findMonster(std::span<const Monster> monsters, int monsterID);
 
 /// Whether a generated fight, its level cap and budget raised to their minimums, finds any monster to send.
 bool canGenerateFight(std::span<const Monster> monsters, double levelCap, double budget);

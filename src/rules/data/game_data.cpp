@@ -56,7 +56,7 @@ Location readLocation(const Row& row) {
             .Explored = row.text("Explored"),
             .Found = row.text("Found"),
             .Danger = row.text("Danger"),
-            .RequiredVehicle = row.text("RequiredVehicle"),
+            .RequiredVehicle = row.word("RequiredVehicle", vehicleWords),
             .xCoord = row.number("xCoord"),
             .yCoord = row.number("yCoord"),
             .BackgroundImage = row.optionalText("BackgroundImage")};
@@ -68,7 +68,7 @@ Item readItem(const Row& row) {
             .ItemDescription = row.text("ItemDescription"),
             .ItemPicturePath = row.text("ItemPicturePath"),
             .ItemOrder = row.wholeNumber("ItemOrder"),
-            .Type = row.text("Type"),
+            .Type = row.word("Type", itemTypeWords),
             .Found = row.text("Found")};
 }
 
@@ -78,7 +78,7 @@ TrainingOpportunity readTraining(const Row& row) {
             .TrainingOpportunityDescription = row.text("TrainingOpportunityDescription"),
             .TrainMessage = row.text("TrainMessage"),
             .Found = row.text("Found"),
-            .ConditionToSucceed = row.conditions("ConditionToSucceed"),
+            .ConditionToSucceed = row.conditions("ConditionToSucceed", Row::Tested::Never),
             .ChangeOnSuccess = row.changes("ChangeOnSuccess", "COSItm", "COSMod")};
 }
 
@@ -94,7 +94,7 @@ HomeImprovement readHomeImprovement(const Row& row) {
 Monster readMonster(const Row& row) {
     return {.MonsterID = row.wholeNumber("MonsterID"),
             .MonsterName = row.text("MonsterName"),
-            .Brain = row.text("Brain"),
+            .Brain = row.word("Brain", brainWords),
             .HealthLow = row.wholeNumber("HealthLow"),
             .HealthHigh = row.wholeNumber("HealthHigh"),
             .SpeedLow = row.wholeNumber("SpeedLow"),
@@ -107,12 +107,22 @@ Monster readMonster(const Row& row) {
             .DifficultyRating = row.number("DifficultyRating")};
 }
 
+/// Any other music, or none, is the fights' own.
+FightMusic readFightMusic(const Row& row) {
+    const std::string music = row.optionalText("CombatMusic");
+    const auto known = wordSpelt(fightMusicWords, music);
+    if (!known && !music.empty())
+        row.note(fmt::format("CombatMusic is not {}, so the fight plays its usual music: {}",
+                             spellingsOf(fightMusicWords), music));
+    return known.value_or(FightMusic::Normal);
+}
+
 CombatTemplate readCombatTemplate(const Row& row) {
     CombatTemplate fight{.TrackingID = row.wholeNumber("TrackingID"),
                          .CombatTitle = row.text("CombatTitle"),
                          .CombatMessage = row.text("CombatMessage"),
                          .CombatBackground = row.optionalText("CombatBackground"),
-                         .CombatMusic = row.optionalText("CombatMusic")};
+                         .CombatMusic = readFightMusic(row)};
     for (const Row& monster : row.children("CombatTemplateHasMonster"))
         fight.CombatTemplateHasMonster.push_back({monster.wholeNumber("MonsterID"),
                                                   monster.optionalNumber("StartDistance"),
@@ -125,7 +135,7 @@ Ending readEnding(const Row& row) {
             row.optionalText("EndingBackground")};
 }
 
-constexpr auto noFaults = [](const auto&) { return std::vector<std::string>(); };
+constexpr auto noFaults = [](auto&, std::vector<std::string>&) { return std::vector<std::string>(); };
 
 /// Turns files into rows, and collects what is wrong with them.
 struct FileLoader {
@@ -150,7 +160,8 @@ struct FileLoader {
         return root;
     }
 
-    /// `check` finds what is wrong with a row that reads well, such as a number out of its range.
+    /// `check` finds what is wrong with a row that reads well, such as a number out of its range: it returns the faults
+    /// that leave the row out, and may mend the row and note what it mended.
     template <class Record, class Check = decltype(noFaults)>
     std::vector<Record> load(const char* path, const char* rowName, Record (*readRow)(const Row&),
                              const Check& check = noFaults) const {
@@ -159,10 +170,12 @@ struct FileLoader {
         int rowNumber = 0;
         for (const pugi::xml_node node : open(path, document).children(rowName)) {
             ++rowNumber;
-            std::vector<std::string> faults;
-            Record record = readRow(Row(node, faults));
+            std::vector<std::string> faults, notes;
+            Record record = readRow(Row(node, faults, notes));
             if (faults.empty())
-                faults = check(record);
+                faults = check(record, notes);
+            for (const std::string& problem : notes)
+                problems.push_back(fmt::format("{}, row {}: {}", path, rowNumber, problem));
             for (const std::string& fault : faults)
                 problems.push_back(fmt::format("{}, row {}: {}", path, rowNumber, fault));
             if (faults.empty() || faultyRows == FaultyRows::Keep)
@@ -183,13 +196,28 @@ GameData loadGameData(const AssetReader& read, FaultyRows faultyRows) {
     data.items = files.load("data/Item.xml", "Item", readItem);
     data.trainingOpportunities = files.load("data/TrainingOpportunity.xml", "TrainingOpportunity", readTraining);
     data.homeImprovements = files.load("data/HomeImprovement.xml", "HomeImprovement", readHomeImprovement);
-    data.monsters = files.load("data/Monster.xml", "Monster", readMonster, monsterFaults);
+    data.monsters = files.load("data/Monster.xml", "Monster", readMonster,
+                               [](const Monster& monster, auto&) { return monsterFaults(monster); });
     // Without a monster every fight of the story would be won by waiting.
     if (data.monsters.empty())
         data.problems.push_back("data/Monster.xml: there is no monster to fight");
-    data.combatTemplates =
-        files.load("data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate,
-                   [&](const CombatTemplate& fight) { return templateFaults(fight, data.monsters); });
+    // A monster that the catalogue lacks, or has left out, is skipped, and the fight goes on with the others.
+    data.combatTemplates = files.load(
+        "data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate,
+        [&](CombatTemplate& fight, std::vector<std::string>& notes) {
+            const bool hadMonsters = !fight.CombatTemplateHasMonster.empty();
+            std::erase_if(fight.CombatTemplateHasMonster, [&](const TemplateMonster& entry) {
+                if (findMonster(data.monsters, entry.MonsterID))
+                    return false;
+                notes.push_back(fmt::format("MonsterID {} is not a monster of data/Monster.xml, and is left out of the "
+                                            "fight",
+                                            entry.MonsterID));
+                return true;
+            });
+            if (hadMonsters && fight.CombatTemplateHasMonster.empty())
+                return std::vector<std::string>{"none of its monsters is in data/Monster.xml"};
+            return templateFaults(fight);
+        });
     data.endings = files.load("data/Endings.xml", "Ending", readEnding);
     return data;
 }

@@ -5,6 +5,7 @@
 
 #include "rules/changes/change_words.h"
 #include "rules/data/condition_words.h"
+#include "rules/data/data_words.h"
 #include "rules/value.h"
 
 #include <optional>
@@ -13,15 +14,15 @@
 
 namespace duskhold {
 
-/// One effect: `{"supplies", -2}`, `{"foundRadio", "true"}`. Its word is parsed as it is made.
+/// One effect: `{"supplies", -2}`, `{"foundRadio", "true"}`. Its item is parsed as it is made.
 struct ChangeRecord {
     ChangeRecord() = default;
     ChangeRecord(std::string theItem, Value theChange = {})
-        : item(std::move(theItem)), change(std::move(theChange)), word(changeWordNamed(item)) {}
+        : item(std::move(theItem)), change(std::move(theChange)), target(changeTargetOf(item)) {}
 
-    std::string item; ///< A change word, a skill, a skill's cap, or else the name of a flag.
+    std::string item; ///< As stored: the flag's name, and the word in messages.
     Value change;
-    std::optional<ChangeWord> word; ///< Nothing for a skill, a cap or a flag.
+    ChangeTarget target;
 
     friend bool operator==(const ChangeRecord&, const ChangeRecord&) = default;
 };
@@ -83,7 +84,7 @@ struct Location {
     std::string Explored; ///< Its key in the session's `locations`.
     std::string Found;
     std::string Danger;
-    std::string RequiredVehicle; ///< "None", "Bicycle" or "Motorcycle"; the city map reports any other.
+    Vehicle RequiredVehicle = Vehicle::None;
     double xCoord = 0;
     double yCoord = 0;
     std::string BackgroundImage; ///< Optional.
@@ -95,7 +96,7 @@ struct Item {
     std::string ItemDescription;
     std::string ItemPicturePath;
     int ItemOrder = 0;
-    std::string Type; ///< "Weapon", "Gear" or "Vehicle"; the supplies screen reports any other.
+    ItemType Type = ItemType::Weapon;
     std::string Found;
 };
 
@@ -121,7 +122,7 @@ struct HomeImprovement {
 struct Monster {
     int MonsterID = 0;
     std::string MonsterName;
-    std::string Brain; ///< The fight reports one that it does not know.
+    duskhold::Brain Brain = duskhold::Brain::Zombie;
     int HealthLow = 0;
     int HealthHigh = 0;
     int SpeedLow = 0;
@@ -146,7 +147,7 @@ struct CombatTemplate {
     std::string CombatTitle;
     std::string CombatMessage;
     std::string CombatBackground;                          ///< Optional.
-    std::string CombatMusic;                               ///< Optional.
+    FightMusic CombatMusic = FightMusic::Normal;           ///< Optional.
     std::vector<TemplateMonster> CombatTemplateHasMonster; ///< The fight reports a template without any.
 };
 

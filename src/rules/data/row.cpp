@@ -2,8 +2,6 @@
 
 #include "base/number.h"
 
-#include <fmt/core.h>
-
 namespace duskhold {
 
 std::string Row::text(const char* name) const {
@@ -36,11 +34,11 @@ std::optional<double> Row::optionalNumber(const char* name) const {
 std::vector<Row> Row::children(const char* name) const {
     std::vector<Row> rows;
     for (const pugi::xml_node child : node_.children(name))
-        rows.emplace_back(child, faults_);
+        rows.emplace_back(child, faults_, notes_);
     return rows;
 }
 
-ConditionList Row::conditions(const char* name) const {
+ConditionList Row::conditions(const char* name, Tested tested) const {
     ConditionList list;
     int number = 0;
     for (const Row& child : children(name)) {
@@ -48,7 +46,7 @@ ConditionList Row::conditions(const char* name) const {
             list.emplace_back(child.optionalText("CTyp"), child.optionalText("CItm"), child.optionalText("CVal"));
         ++number;
         if (const auto fault = conditionWordFault(condition.CTyp, condition.CItm))
-            faults_.push_back(fmt::format("{} {}: {}", name, number, *fault));
+            (tested == Tested::Yes ? faults_ : notes_).push_back(fmt::format("{} {}: {}", name, number, *fault));
     }
     return list;
 }

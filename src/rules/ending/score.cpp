@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "rules/changes/discoveries.h"
+#include "rules/flag_names.h"
 #include "rules/session.h"
 
 #include <numeric>
@@ -44,7 +45,7 @@ Share shareFound(const Flags& events, std::initializer_list<DiscoveryKind> kinds
 /// The bed counts too, though finding it is never announced.
 Share shareOfHome(const Flags& events) {
     Share share = shareFound(events, {DiscoveryKind::HomeImprovement});
-    share.count(events.isSet("foundBed"));
+    share.count(events.isSet(flag::foundBed));
     return share;
 }
 

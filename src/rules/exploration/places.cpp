@@ -1,6 +1,7 @@
 #include "rules/exploration/places.h"
 
 #include "rules/data/records.h"
+#include "rules/flag_names.h"
 #include "rules/session.h"
 
 namespace duskhold {
@@ -21,11 +22,12 @@ const std::string& knownDescription(const SessionRecord& session, const Location
 Gate gateTo(const SessionRecord& session, const Location& location) {
     if (session.survivor.physicalHealth < 2 || session.survivor.mentalHealth < 2)
         return Gate::PoorHealth;
-    if (location.RequiredVehicle == "Bicycle")
-        return session.events.isSet("foundBicycle") ? Gate::Open : Gate::NeedsBicycle;
-    if (location.RequiredVehicle == "Motorcycle")
-        return session.events.isSet("foundMotorcycle") ? Gate::Open : Gate::NeedsMotorcycle;
-    return location.RequiredVehicle == "None" ? Gate::Open : Gate::UnknownVehicle;
+    switch (location.RequiredVehicle) {
+    case Vehicle::Bicycle: return session.events.isSet(flag::foundBicycle) ? Gate::Open : Gate::NeedsBicycle;
+    case Vehicle::Motorcycle: return session.events.isSet(flag::foundMotorcycle) ? Gate::Open : Gate::NeedsMotorcycle;
+    case Vehicle::None: break;
+    }
+    return Gate::Open;
 }
 
 } // namespace duskhold

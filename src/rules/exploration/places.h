@@ -16,7 +16,7 @@ double percentExplored(const SessionRecord& session, const Location& location);
 const std::string& knownName(const SessionRecord& session, const Location& location);
 const std::string& knownDescription(const SessionRecord& session, const Location& location);
 
-enum class Gate { Open, PoorHealth, NeedsBicycle, NeedsMotorcycle, UnknownVehicle };
+enum class Gate { Open, PoorHealth, NeedsBicycle, NeedsMotorcycle };
 
 /// What, if anything, keeps the survivor from going there. A motorcycle does not stand in for the bicycle.
 Gate gateTo(const SessionRecord& session, const Location& location);

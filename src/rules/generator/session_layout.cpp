@@ -2,6 +2,7 @@
 
 #include "rules/changes/change_words.h"
 #include "rules/data/game_data.h"
+#include "rules/flag_names.h"
 #include "rules/generator/validator.h"
 
 #include <unordered_set>
@@ -41,7 +42,7 @@ public:
     void addChangedFlags(const Encounter& encounter) {
         for (const ChangeList* list : {&encounter.ChangeOnSuccess, &encounter.ChangeOnFailure})
             for (const ChangeRecord& change : *list)
-                if (!isChangeWord(change.item))
+                if (isSessionFlag(change.target))
                     addFlag(change.item);
     }
 
@@ -57,8 +58,8 @@ private:
 
 SessionLayout deriveSessionLayout(const GameData& data, const Log& log) {
     FlagList flags(log);
-    flags.addFlag("canViewExplore");
-    flags.addFlag("canViewSave");
+    flags.addFlag(std::string(flag::canViewExplore));
+    flags.addFlag(std::string(flag::canViewSave));
     flags.addFoundFlags(data.locations);
     flags.addFoundFlags(data.trainingOpportunities);
     flags.addFoundFlags(data.items);

@@ -1,5 +1,6 @@
 #include "rules/presets/presets.h"
 
+#include "rules/flag_names.h"
 #include "rules/outlets.h"
 #include "rules/presets/preset_flags.h"
 #include "rules/session/session_manager.h"
@@ -52,7 +53,7 @@ void Presets::accelerateEarlyGame() {
     SessionRecord& session = sessions_.session.value();
     passDays(session, 20);
     setFlags(session, skippedGameFlags(), "Accelerating", diagnostics_);
-    session.events.set("foundBed", true);
+    session.events.set(flag::foundBed, true);
 
     session.supplies = 25;
     session.meleeCount = 12;

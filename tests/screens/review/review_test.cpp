@@ -153,12 +153,10 @@ TEST_F(ReviewScreens, BuildingExplosivesYieldsByTheSkillOfTheDay) {
     }
 }
 
-TEST_F(ReviewScreens, SuppliesAreShelvedInOrderUpToARowOfNoKnownType) {
-    find({"foundHammer", "foundKatana", "foundRadio", "foundBicycle"});
+TEST_F(ReviewScreens, SuppliesAreShelvedByTypeInOrder) {
+    find({"foundHammer", "foundKatana", "foundRadio"});
     enter("scene_supplies");
-    expectError("Unrecognized item type -> Garment");
-    EXPECT_THAT(driver->look().allText(), HasSubstr("Weapons\nHammer\n???\nKatana\nGear\nRadio\nVehicles\n"));
-    EXPECT_FALSE(driver->sees("Bicycle"));
+    EXPECT_THAT(driver->look().allText(), HasSubstr("Weapons\nHammer\n???\nKatana\nGear\nRadio\nVehicles\n???"));
 
     driver->press("Gear");
     EXPECT_FALSE(driver->sees("Description"));

@@ -1,5 +1,6 @@
 #include "player/plan/planner.h"
 
+#include "rules/flag_names.h"
 #include "rules/rules.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ Planner::Planner(const Rules& rules, int ending, Style style)
 
 DayPlan Planner::planDay() {
     gamble_.reset();
-    if (!session_.events.isSet("canViewRest"))
+    if (!session_.events.isSet(flag::canViewRest))
         return {.location = &atlas_.data.locations.front()};
     return style_ == Style::Homebody || needsRest() ? DayPlan{} : decide();
 }

@@ -2,6 +2,7 @@
 
 #include "base/number.h"
 #include "rules/data/game_data.h"
+#include "rules/flag_names.h"
 #include "rules/session.h"
 
 #include <numeric>
@@ -72,8 +73,10 @@ private:
     std::vector<std::string> flagsToReach(const Event& event) const {
         const Location& location = *atlas_.data.findLocation(event.LID);
         std::vector<std::string> flags{location.Found};
-        if (location.RequiredVehicle != "None")
-            flags.push_back("found" + location.RequiredVehicle);
+        if (location.RequiredVehicle == Vehicle::Bicycle)
+            flags.emplace_back(flag::foundBicycle);
+        if (location.RequiredVehicle == Vehicle::Motorcycle)
+            flags.emplace_back(flag::foundMotorcycle);
         for (const Event* other : atlas_.eventsAt(location))
             if (other->IsU && other->IsS && !event.IsS)
                 flags.push_back(other->SEDone);
