@@ -1,17 +1,23 @@
 #include "platform/font_files.h"
 
-#include "platform/c_handle.h"
-
 #include <fontconfig/fontconfig.h>
 
 namespace duskhold::platform {
 
-std::optional<std::filesystem::path> installedFontFile(const std::string& postScriptName) {
+// A configuration of our own, rather than the library's shared one, is freed when it is done with.
+FontFinder::FontFinder() : config_(FcInitLoadConfigAndFonts()) {}
+
+void FontFinder::release(_FcConfig* config) {
+    FcConfigDestroy(config);
+}
+
+std::optional<std::filesystem::path> FontFinder::find(const std::string& postScriptName) const {
+    if (!config_)
+        return std::nullopt;
     const CHandle<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(postScriptName.c_str()));
     const CHandle<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, nullptr));
-    // Without a configuration of its own, fontconfig reads the system's, as every program of the desktop does.
-    const CHandle<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, pattern.get(), wanted.get()));
+    const CHandle<FcFontSet, FcFontSetDestroy> found(FcFontList(config_.get(), pattern.get(), wanted.get()));
     if (!found)
         return std::nullopt;
     for (int n = 0; n < found->nfont; ++n) {

@@ -32,7 +32,7 @@ bool GameDiagnostics::isTesting() const {
 }
 
 void GameMessages::connect(Common& common, Gui& gui) {
-    furniture_.emplace(common, gui);
+    furniture_.emplace(Furniture{common, gui});
 }
 
 void GameMessages::printMessage(std::string_view text, NoticeColor color) {

@@ -1,7 +1,6 @@
 #include "engine/display/fonts.h"
 
 #include "base/text.h"
-#include "platform/font_files.h"
 
 #include <fmt/core.h>
 
@@ -31,8 +30,8 @@ constexpr Face fallbackFace{"Dosis-Medium", "fonts-dosis"};
 
 constexpr std::size_t maxRememberedWidths = 4096;
 
-std::filesystem::path locate(const Face& face) {
-    if (auto file = platform::installedFontFile(face.postScriptName))
+std::filesystem::path locate(const platform::FontFinder& finder, const Face& face) {
+    if (auto file = finder.find(face.postScriptName))
         return std::move(*file);
     throw std::runtime_error(
         fmt::format("the font {} is missing: install the package {}", face.postScriptName, face.package));
@@ -55,9 +54,11 @@ LineRaster::LineRaster(Typeface::Rendering rendering, double rasterSize)
     levels_.push_back(std::move(rendering.bitmap));
 }
 
-Fonts::Fonts() : fallback_(locate(fallbackFace)) {
+Fonts::Fonts() : Fonts(platform::FontFinder()) {}
+
+Fonts::Fonts(const platform::FontFinder& finder) : fallback_(locate(finder, fallbackFace)) {
     for (const auto& [name, face] : faceOfFont)
-        faces_.emplace(name, locate(face));
+        faces_.emplace(name, locate(finder, face));
 }
 
 double Fonts::width(Font of, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include "engine/display/font.h"
 #include "platform/draw_list.h"
+#include "platform/font_files.h"
 #include "platform/typeface.h"
 
 #include <map>
@@ -40,6 +41,8 @@ public:
     std::shared_ptr<LineRaster> rasterise(Font of, const std::string& text, double pixelSize);
 
 private:
+    explicit Fonts(const platform::FontFinder& finder);
+
     struct Run {
         platform::Typeface* face;
         std::string text;

@@ -26,9 +26,10 @@ void Clock::step() {
     }
 
     // What a callback holds may start or cancel jobs as it goes, so the dead leave the list before they are freed.
-    const auto dead = std::ranges::stable_partition(jobs_, &Job::alive);
-    due.assign(std::make_move_iterator(dead.begin()), std::make_move_iterator(dead.end()));
-    jobs_.erase(dead.begin(), dead.end());
+    // Not the ranges form, whose result Clang 14 cannot use with this standard library.
+    const auto dead = std::stable_partition(jobs_.begin(), jobs_.end(), [](const auto& job) { return job->alive(); });
+    due.assign(std::make_move_iterator(dead), std::make_move_iterator(jobs_.end()));
+    jobs_.erase(dead, jobs_.end());
 }
 
 std::optional<Millis> Clock::nextDue() const {

@@ -53,14 +53,29 @@ Changer::Stock Changer::stockOf(Resource resource) {
     SessionRecord& record = session();
     Survivor& survivor = record.survivor;
     Maxes& maxes = survivor.maxes;
-    if (resource == Resource::Supplies)
-        return {Quantity::Supplies, record.supplies,  maxes.maxSuppliesLevel,
-                "Supplies",         suppliesIconPath, suppliesMaxIconPath};
-    if (resource == Resource::PhysicalHealth)
-        return {Quantity::PhysicalHealth, survivor.physicalHealth, maxes.maxPhysicalLevel,
-                "Physical Health",        heartIconPath,           heartMaxIconPath};
-    return {Quantity::MentalHealth, survivor.mentalHealth, maxes.maxMentalLevel,
-            "Mental Health",        mentalIconPath,        mentalMaxIconPath};
+    switch (resource) {
+    case Resource::Supplies:
+        return {.quantity = Quantity::Supplies,
+                .value = record.supplies,
+                .cap = maxes.maxSuppliesLevel,
+                .label = "Supplies",
+                .picture = suppliesIconPath,
+                .capPicture = suppliesMaxIconPath};
+    case Resource::PhysicalHealth:
+        return {.quantity = Quantity::PhysicalHealth,
+                .value = survivor.physicalHealth,
+                .cap = maxes.maxPhysicalLevel,
+                .label = "Physical Health",
+                .picture = heartIconPath,
+                .capPicture = heartMaxIconPath};
+    case Resource::MentalHealth: break;
+    }
+    return {.quantity = Quantity::MentalHealth,
+            .value = survivor.mentalHealth,
+            .cap = maxes.maxMentalLevel,
+            .label = "Mental Health",
+            .picture = mentalIconPath,
+            .capPicture = mentalMaxIconPath};
 }
 
 void Changer::changeQuantity(Quantity quantity, double amount) {

@@ -1,17 +1,12 @@
 #include "rules/changes/change_words.h"
 
-#include <algorithm>
+#include "rules/data/spelling.h"
 
 namespace duskhold {
 
 namespace {
 
-struct Spelling {
-    std::string_view text;
-    ChangeTarget target;
-};
-
-constexpr Spelling changeWords[]{
+constexpr Spelling<ChangeTarget> changeWords[]{
     {"daysLeft", Quantity::DaysLeft},
     {"days", Quantity::Days},
     {"daysFake", Quantity::DaysFake},
@@ -37,8 +32,8 @@ constexpr Spelling changeWords[]{
 } // namespace
 
 ChangeTarget changeTargetOf(std::string_view item) {
-    if (const auto found = std::ranges::find(changeWords, item, &Spelling::text); found != std::end(changeWords))
-        return found->target;
+    if (const auto word = wordSpelt(changeWords, item))
+        return *word;
     if (const auto skill = skillNamed(item))
         return *skill;
     constexpr std::string_view capPrefix = "max";

@@ -135,6 +135,22 @@ Ending readEnding(const Row& row) {
             row.optionalText("EndingBackground")};
 }
 
+/// A monster that the catalogue lacks, or has left out, is skipped, and the fight goes on with the others.
+std::vector<std::string> checkTemplate(CombatTemplate& fight, std::span<const Monster> monsters,
+                                       std::vector<std::string>& notes) {
+    const bool hadMonsters = !fight.CombatTemplateHasMonster.empty();
+    std::erase_if(fight.CombatTemplateHasMonster, [&](const TemplateMonster& entry) {
+        if (findMonster(monsters, entry.MonsterID))
+            return false;
+        notes.push_back(fmt::format("MonsterID {} is not a monster of data/Monster.xml, and is left out of the fight",
+                                    entry.MonsterID));
+        return true;
+    });
+    if (hadMonsters && fight.CombatTemplateHasMonster.empty())
+        return {"none of its monsters is in data/Monster.xml"};
+    return templateFaults(fight);
+}
+
 constexpr auto noFaults = [](auto&, std::vector<std::string>&) { return std::vector<std::string>(); };
 
 /// Turns files into rows, and collects what is wrong with them.
@@ -201,23 +217,10 @@ GameData loadGameData(const AssetReader& read, FaultyRows faultyRows) {
     // Without a monster every fight of the story would be won by waiting.
     if (data.monsters.empty())
         data.problems.push_back("data/Monster.xml: there is no monster to fight");
-    // A monster that the catalogue lacks, or has left out, is skipped, and the fight goes on with the others.
-    data.combatTemplates = files.load(
-        "data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate,
-        [&](CombatTemplate& fight, std::vector<std::string>& notes) {
-            const bool hadMonsters = !fight.CombatTemplateHasMonster.empty();
-            std::erase_if(fight.CombatTemplateHasMonster, [&](const TemplateMonster& entry) {
-                if (findMonster(data.monsters, entry.MonsterID))
-                    return false;
-                notes.push_back(fmt::format("MonsterID {} is not a monster of data/Monster.xml, and is left out of the "
-                                            "fight",
-                                            entry.MonsterID));
-                return true;
-            });
-            if (hadMonsters && fight.CombatTemplateHasMonster.empty())
-                return std::vector<std::string>{"none of its monsters is in data/Monster.xml"};
-            return templateFaults(fight);
-        });
+    data.combatTemplates = files.load("data/CombatTemplate.xml", "CombatTemplate", readCombatTemplate,
+                                      [&](CombatTemplate& fight, std::vector<std::string>& notes) {
+                                          return checkTemplate(fight, data.monsters, notes);
+                                      });
     data.endings = files.load("data/Endings.xml", "Ending", readEnding);
     return data;
 }

@@ -8,8 +8,6 @@
 #include "gui/style.h"
 #include "shell/effects/screen_shaker.h"
 
-#include <ranges>
-
 namespace duskhold {
 namespace {
 
@@ -112,8 +110,9 @@ void Battlefield::keelOver() {
 }
 
 void Battlefield::stackByDepth() {
-    for (const CombatMonster* monster : fight_.monsterGroups | std::views::reverse)
-        viewOf(*monster).toFront();
+    // Reverse iterators rather than a reversed view, which Clang 14 cannot use with this standard library.
+    for (auto monster = fight_.monsterGroups.rbegin(); monster != fight_.monsterGroups.rend(); ++monster)
+        viewOf(**monster).toFront();
 }
 
 bool Battlefield::follow(const Touch& touch, CombatMonster* monster) {

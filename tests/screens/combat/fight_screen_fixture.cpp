@@ -6,8 +6,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 namespace duskhold {
 namespace {
 
@@ -38,10 +36,11 @@ void FightScreenTest::fight(Template id) {
 
 Box FightScreenTest::monsterBox() const {
     const Sight sight = driver->look();
-    for (const Sighting& thing : sight.things | std::views::reverse)
+    // The frontmost first. Reverse iterators rather than a reversed view, which Clang 14 cannot use here.
+    for (auto thing = sight.things.rbegin(); thing != sight.things.rend(); ++thing)
         for (int take = 1; take <= takesOf(monsterPicture); ++take)
-            if (thing.kind == Sighting::Kind::Image && thing.label.ends_with("/" + takeFile(monsterPicture, take)))
-                return thing.box;
+            if (thing->kind == Sighting::Kind::Image && thing->label.ends_with("/" + takeFile(monsterPicture, take)))
+                return thing->box;
     throw std::runtime_error("no monster in sight");
 }
 
