@@ -28,6 +28,17 @@ constexpr std::array takes{
     Takes{"image_monster_tank.png", 2},    Takes{"image_monster_claw.png", 2},
 };
 
+/// A scripted fight that shows one monster of a kind in a picture of its own.
+struct Costume {
+    int templateID;
+    int monsterID;
+    std::string_view picture;
+};
+
+constexpr std::array costumes{
+    Costume{9, 3, "image_monster_salty.png"}, // Captain Salty, sealed in the Boardwalk's foam whale since the spring
+};
+
 Takes takesOfKind(std::string_view picture) {
     const auto kind = std::ranges::find(takes, picture, &Takes::picture);
     return kind == takes.end() ? Takes{picture} : *kind;
@@ -41,6 +52,18 @@ bool isSameKind(const CombatMonster& one, const CombatMonster& other) {
 
 int takesOf(std::string_view picture) {
     return takesOfKind(picture).count;
+}
+
+std::string pictureOf(std::string_view kindPicture, const Look& look) {
+    return look.costume.empty() ? takeFile(kindPicture, look.take) : std::string(look.costume);
+}
+
+void dressForTheStory(std::span<CombatMonster* const> field, int templateID) {
+    for (const Costume& costume : costumes)
+        if (costume.templateID == templateID)
+            for (CombatMonster* monster : field)
+                if (monster->row->MonsterID == costume.monsterID)
+                    monster->look.costume = costume.picture;
 }
 
 std::string takeFile(std::string_view picture, int take) {

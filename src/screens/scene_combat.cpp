@@ -2,6 +2,7 @@
 
 #include "combat/armory.h"
 #include "combat/engine_step.h"
+#include "combat/looks.h"
 #include "combat/player_attacks.h"
 #include "combat/sandbox.h"
 #include "rules/rules.h"
@@ -48,6 +49,8 @@ SceneCombat::SceneCombat(Game& theGame, Handle<Group> theView)
     EncounterBuilder builder(game.rules.data, fight_.arena, game.random, game.rules.diagnostics);
     plan_ = builder.plan(game.rules.handOff);
     createMonsters(fight_, plan_.listOfMonsters);
+    if (plan_.currentTemplate)
+        dressForTheStory(fight_.monsterGroups, plan_.currentTemplate->TrackingID);
 
     masterGroup_ = view->add<Battlefield>(fight_, builder.chooseBackground(plan_));
     masterGroup_->onAttack = [this](CombatMonster& target, TargetType type) { attack(target, type); };

@@ -138,5 +138,28 @@ TEST(TakeFile, NoScriptedFightShowsOneTakeTwice) {
     }
 }
 
+TEST_F(Looks, TheBoardwalksMascotWearsHisWhaleOnlyInHisOwnFight) {
+    const GameData data = shippedData();
+    const auto byID = [&](int id) { return &*std::ranges::find(data.monsters, id, &Monster::MonsterID); };
+    const Monster* fat = byID(3);
+    const Monster* runner = byID(2);
+    createMonsters(fight, std::vector{SpawnOrder{fat}, SpawnOrder{runner}, SpawnOrder{fat}});
+    const auto pictures = [&] {
+        std::multiset<std::string> shown;
+        for (const CombatMonster* monster : fight.monsterGroups)
+            shown.insert(pictureOf(monster->row->ImagePath, monster->look));
+        return shown;
+    };
+
+    dressForTheStory(fight.monsterGroups, 42);
+    EXPECT_EQ(pictures().count("image_monster_salty.png"), 0u);
+    dressForTheStory(fight.monsterGroups, 9);
+    EXPECT_EQ(pictures().count("image_monster_salty.png"), 2u);
+    EXPECT_EQ(std::ranges::count_if(pictures(),
+                                    [](const std::string& file) { return file.starts_with("image_monster_fast"); }),
+              1);
+    EXPECT_TRUE(std::filesystem::exists(shippedAssets() / "images" / "image_monster_salty.png"));
+}
+
 } // namespace
 } // namespace duskhold

@@ -51,5 +51,5 @@ def choice(game: Game) -> None:
 def fight(game: Game) -> None:
     start_fight(game, "Boardwalk", "Captain Salty")
     game(1500)
-    game.touch("tap", game.box("images", "image_monster_fat").at(0.5, 0.4))
+    game.touch("tap", game.box("images", "image_monster_salty").at(0.5, 0.4))
     game(30)  # the hit at its brightest, before it fades

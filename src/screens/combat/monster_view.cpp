@@ -53,7 +53,7 @@ MonsterView::MonsterView(Engine& engine, CombatMonster& theMonster, Random& rand
     const CastShadow cast = castFrom(monster.position, monster.scale);
     cast_->rotation = cast.turn;
     cast_->yScale = cast.length;
-    image_ = body_->add<Image>(imagePath(takeFile(monster.row->ImagePath, monster.look.take)),
+    image_ = body_->add<Image>(imagePath(pictureOf(monster.row->ImagePath, monster.look)),
                                Box{0, foot_ - stats.imgHeight, stats.imgWidth, stats.imgHeight});
     if (monster.look.mirrored) {
         image_->x = stats.imgWidth;
